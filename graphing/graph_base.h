@@ -8,7 +8,9 @@
 
 namespace orvella {
 
+namespace platform {
 class DrawDevice;
+}
 
 // Pen styles; kAutomatic asks the plot to choose when the graph is added.
 inline constexpr std::int32_t kPenSolid = 0;
@@ -40,7 +42,7 @@ class CGraphBase {
 
   virtual std::int32_t ItemType() const { return kRecordGraphBase; }
   // Draws the record; the base draws nothing and succeeds.
-  virtual bool Draw(DrawDevice& /*device*/) { return true; }
+  virtual bool Draw(platform::DrawDevice& /*device*/) { return true; }
 
   // Change only when the value differs; then modified and appearanceChanged are set.
   void SetStyle(std::int32_t style);

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "platform/pixel_geometry.h"
+
 namespace orvella {
 
 // One sample of a curve: where it lies in the world and where it is drawn.
@@ -24,17 +26,6 @@ struct WorldRect {
   double yMax = 0.0;
 
   friend bool operator==(const WorldRect&, const WorldRect&) = default;
-};
-
-struct PixelRect {
-  std::int32_t left = 0;
-  std::int32_t top = 0;
-  std::int32_t right = 0;
-  std::int32_t bottom = 0;
-
-  std::int32_t Width() const { return right - left; }
-  std::int32_t Height() const { return bottom - top; }
-  friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 
 }  // namespace orvella

@@ -20,4 +20,6 @@ EvaluationBudgetScope::~EvaluationBudgetScope() { --gDepth; }
 
 bool ChargeEvaluation() { return ++gUsed <= gBudget; }
 
+bool EvaluationBudgetSpent() { return gUsed >= gBudget; }
+
 }  // namespace orvella

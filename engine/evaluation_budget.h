@@ -23,5 +23,8 @@ class EvaluationBudgetScope {
 
 // Counts one evaluation of a function argument; false once the budget is spent.
 bool ChargeEvaluation();
+// True once the routine at work has spent the budget, so that a search that skips failing
+// pieces can tell running out from finding nothing.
+bool EvaluationBudgetSpent();
 
 }  // namespace orvella

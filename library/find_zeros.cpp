@@ -2,6 +2,9 @@
 // method, so that every sign change wider than the scan step is found.
 #include "library/find_zeros.h"
 
+#include <cmath>
+#include <utility>
+
 #include "engine/bound_variables.h"
 #include "engine/calc_engine.h"
 #include "library/brent.h"
@@ -23,6 +26,17 @@ CalcError FindZerosOf(const RealFunction& f, double a, double b, int steps, doub
     if (BrentZero(f, left, right, eps, root) == kNoError) roots.push_back(root);
   }
   return roots.size() > found ? kNoError : kNoSolutionsFound;
+}
+
+void RemoveRepeatedRoots(std::vector<double>& roots, double tolerance) {
+  std::vector<double> kept;
+  for (double root : roots) {
+    const bool repeated =
+        !kept.empty() &&
+        std::fabs(root - kept.back()) <= tolerance * std::fmax(1.0, std::fabs(root));
+    if (!repeated) kept.push_back(root);
+  }
+  roots = std::move(kept);
 }
 
 CalcError CCalcEngine::FindZeros(double a, double b, std::vector<double>& roots) {

@@ -14,4 +14,8 @@ namespace orvella {
 CalcError FindZerosOf(const RealFunction& f, double a, double b, int steps, double eps,
                       std::vector<double>& roots);
 
+// A root on the boundary of two sub-intervals is found by both: a root within `tolerance`
+// (relative beyond 1) of the one before it is dropped.
+void RemoveRepeatedRoots(std::vector<double>& roots, double tolerance);
+
 }  // namespace orvella

@@ -1,9 +1,8 @@
 #include "worksheet/workspace_commands.h"
 
-#include <cmath>
-
 #include "engine/locale_chars.h"
 #include "engine/text_util.h"
+#include "library/find_zeros.h"
 
 namespace orvella {
 namespace {
@@ -59,15 +58,11 @@ CalcError CalculationCommands::Zeros(const std::vector<std::string>& arguments,
   if (CalcError code = workspace_.Parse()) return code;
   std::vector<double> roots;
   if (CalcError code = workspace_.FindZeros(a, b, roots)) return code;
-  // A root on the boundary of two sub-intervals is found by both; it is listed once.
+  RemoveRepeatedRoots(roots, workspace_.Tolerance());
   const std::string separator = std::string(1, FormattingChars().argumentSeparator) + " ";
-  const double tolerance = workspace_.Tolerance();
-  for (std::size_t i = 0; i < roots.size(); ++i) {
-    if (i > 0 && std::fabs(roots[i] - roots[i - 1]) <= tolerance * std::fmax(1.0, std::fabs(roots[i]))) {
-      continue;
-    }
+  for (double root : roots) {
     if (!text.empty()) text += separator;
-    text += workspace_.ResultFormat().Format(roots[i]);
+    text += workspace_.ResultFormat().Format(root);
   }
   return kNoError;
 }

@@ -1,0 +1,35 @@
+#include "graphing/analysis/value_table.h"
+
+#include <memory>
+
+#include "engine/calc_engine.h"
+#include "engine/evaluation_budget.h"
+#include "graphing/analysis/curve_evaluation.h"
+
+namespace orvella {
+
+CalcError RunValueTable(CCalcEngine& engine, const AnalysisRequest& request,
+                        AnalysisOutcome& outcome) {
+  if (CalcError code = ParseCurve(engine, request.y1)) return code;
+  auto table = std::make_unique<CDataTable>();
+  if (request.rows < 1 || !table->SetUpColumns(TableLayout::kXY, 2, request.rows)) {
+    return kBadArgument;
+  }
+  table->SetName(request.tableName);
+  // One row has no spacing: it sits at min.
+  const double step = request.rows > 1 ? (request.max - request.min) / (request.rows - 1) : 0.0;
+  EvaluationBudgetScope budget;
+  for (int i = 0; i < request.rows; ++i) {
+    const double x = request.min + i * step;
+    double y = 0.0;
+    if (CurveValue(engine, x, y) == kNoError) {
+      table->SetCell(0, i, x);
+      table->SetCell(1, i, y);
+    }
+  }
+  if (EvaluationBudgetSpent()) return kMaxIterationsExceeded;
+  outcome.table = std::move(table);
+  return kNoError;
+}
+
+}  // namespace orvella

@@ -18,6 +18,7 @@
 #include "analysis/data_table.h"
 #include "analysis/equation_library.h"
 #include "engine/calc_engine.h"
+#include "graphing/analysis/analysis_context.h"
 #include "graphing/graph2d.h"
 #include "graphing/graph3d.h"
 #include "graphing/plot2d.h"
@@ -159,6 +160,7 @@ class CMyDocument {
   const EquationLibrary& UserLibrary() const { return userLibrary_; }
 
   CPlot2D& FunctionPlot() { return functionPlot_; }
+  const CPlot2D& FunctionPlot() const { return functionPlot_; }
   CPlot2D& DataPlot() { return dataPlot_; }
   CPlot3D& Plot3D() { return plot3D_; }
   CPlot2D& TablePreviewPlot() { return previewPlot_; }
@@ -181,6 +183,8 @@ class CMyDocument {
   // The step of the 3-D rotate commands, 10 degrees.
   double thetaRotationStep = 0.17453292519943295;
   double phiRotationStep = 0.17453292519943295;
+  // Rows of the next value table of the graph analysis.
+  int valueTableSteps = kDefaultValueTableSteps;
 
  private:
   void ReadPlotSettings();

@@ -136,27 +136,6 @@ TEST(ResultsDisplayTest, GridShowsTitleAndIndentedEntriesWithRoomBelow) {
   EXPECT_EQ(CResultsDisplayModel::ColumnWidths(500).value, 300);
 }
 
-// The "Results" dialog as a test drives it: it records what it showed and closes with
-// OK or not, after setting the check box if asked to.
-class FakeResultsWindow final : public ResultsWindow {
- public:
-  bool ShowModal(CResultsDisplayModel& model) override {
-    ++shown;
-    boxWhenShown = model.logResults;
-    rows = model.Rows(0);
-    if (setLog) model.logResults = *setLog;
-    return closeWithOk;
-  }
-  void RevealWorksheet() override { ++reveals; }
-
-  bool closeWithOk = true;
-  std::optional<bool> setLog;
-  int shown = 0;
-  int reveals = 0;
-  bool boxWhenShown = false;
-  std::vector<ResultsGridRow> rows;
-};
-
 class StatisticsCommandsTest : public test::ConnectedDocumentTest {
  protected:
   void AddList(const char* name, const std::vector<double>& values) {
@@ -166,7 +145,7 @@ class StatisticsCommandsTest : public test::ConnectedDocumentTest {
     return platform::ReadIntSetting(store, platform::Setting("DataAnalysis", "LogOutput"));
   }
 
-  FakeResultsWindow window;
+  test::FakeResultsWindow window;
 };
 
 TEST_F(StatisticsCommandsTest, LoggedListAnalysisIsWrittenAtTheEndOfTheWorksheet) {

@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@
 #include "platform/prompter.h"
 #include "project/document_links.h"
 #include "project/my_document.h"
+#include "project/show_results.h"
 
 namespace orvella::test {
 
@@ -144,6 +146,27 @@ class ScriptedPrompter final : public platform::Prompter {
     answers.pop_front();
     return reply;
   }
+};
+
+// The "Results" dialog as a test drives it: it records what it showed and closes with
+// OK or not, after setting the check box if asked to.
+class FakeResultsWindow final : public ResultsWindow {
+ public:
+  bool ShowModal(CResultsDisplayModel& model) override {
+    ++shown;
+    boxWhenShown = model.logResults;
+    rows = model.Rows(0);
+    if (setLog) model.logResults = *setLog;
+    return closeWithOk;
+  }
+  void RevealWorksheet() override { ++reveals; }
+
+  bool closeWithOk = true;
+  std::optional<bool> setLog;
+  int shown = 0;
+  int reveals = 0;
+  bool boxWhenShown = false;
+  std::vector<ResultsGridRow> rows;
 };
 
 // Installs a store of user names for the life of the fixture that holds it.

@@ -11,8 +11,8 @@ namespace {
 
 using SubcommandGetter = const Subcommand& (*)();
 
-constexpr std::array<SubcommandGetter, 4> kSubcommands = {AnalyzeSubcommand, CompareSubcommand,
-                                                          FitSubcommand, MatrixSubcommand};
+constexpr std::array<SubcommandGetter, 5> kSubcommands = {
+    AnalyzeSubcommand, CompareSubcommand, FitSubcommand, MatrixSubcommand, GraphSubcommand};
 
 constexpr AcceptedOption kHelpOption{"--help", false};
 

@@ -23,5 +23,6 @@ const Subcommand& AnalyzeSubcommand();
 const Subcommand& CompareSubcommand();
 const Subcommand& FitSubcommand();
 const Subcommand& MatrixSubcommand();
+const Subcommand& GraphSubcommand();
 
 }  // namespace orvella::cli

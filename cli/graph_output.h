@@ -5,8 +5,8 @@
 #include <string>
 
 #include "analysis/data_table.h"
-#include "graphing/graph2d.h"
 #include "cli/output_settings.h"
+#include "graphing/graph2d.h"
 
 namespace orvella::cli {
 

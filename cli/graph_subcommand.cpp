@@ -40,8 +40,8 @@ constexpr std::array<GraphCommand, 13> kGraphCommands{{
     {"--table", AnalysisMode::kValueTable, true},
 }};
 
-constexpr std::array<AcceptedOption, 4> kIntervalOptions{{
-    {"--from", true}, {"--to", true}, {"--steps", true}, {"--accuracy", true}}};
+constexpr std::array<AcceptedOption, 4> kIntervalOptions{
+    {{"--from", true}, {"--to", true}, {"--steps", true}, {"--accuracy", true}}};
 
 constexpr std::array<AcceptedOption, kGraphCommands.size() + kIntervalOptions.size()>
 AcceptedGraphOptions() {
@@ -120,7 +120,8 @@ Confirmed FillDialog(const GraphCommand& command, const GraphInputs& inputs, dou
       FillInterval(model.fields, inputs);
       return ConfirmModel(model, engine);
     }
-    case AnalysisDialog::kOneCurve: break;
+    case AnalysisDialog::kOneCurve:
+      break;
   }
   COneCurveDialogModel model(command.mode, context, engine);
   model.SelectExpression(inputs.expression);
@@ -154,8 +155,7 @@ const GraphCommand* ChosenCommand(const CommandLine& line, std::string& error) {
 // Reads --from, --to, --steps and --accuracy; the interval is required but by the point
 // commands. Returns the message of bad usage, empty when all could be read.
 std::string ReadInterval(const CommandLine& line, const GraphCommand& command,
-                         const OutputSettings& settings, CCalcEngine& engine,
-                         GraphInputs& inputs) {
+                         const OutputSettings& settings, CCalcEngine& engine, GraphInputs& inputs) {
   const bool needsInterval = ModeInfo(command.mode).dialog != AnalysisDialog::kPoint;
   for (auto [option, end] : {std::pair{"--from", &inputs.from}, std::pair{"--to", &inputs.to}}) {
     const std::optional<std::string> text = line.Value(option);
@@ -180,8 +180,7 @@ std::string ReadInterval(const CommandLine& line, const GraphCommand& command,
 
 CommandOutcome RunGraph(const CommandLine& line, const OutputSettings& settings) {
   if (line.Positional().size() != 1) {
-    return BadUsage("graph takes one expression, not " +
-                    std::to_string(line.Positional().size()));
+    return BadUsage("graph takes one expression, not " + std::to_string(line.Positional().size()));
   }
   std::string error;
   const GraphCommand* command = ChosenCommand(line, error);

@@ -8,9 +8,12 @@ namespace {
 
 bool Keeps(GraphVariables variables, int index) {
   switch (variables) {
-    case GraphVariables::kX: return index == kBoundX;
-    case GraphVariables::kT: return index == kBoundT;
-    case GraphVariables::kXY: return index == kBoundX || index == kBoundY;
+    case GraphVariables::kX:
+      return index == kBoundX;
+    case GraphVariables::kT:
+      return index == kBoundT;
+    case GraphVariables::kXY:
+      return index == kBoundX || index == kBoundY;
   }
   return false;
 }

@@ -61,7 +61,9 @@ const GraphAnalysisCommand* FindGraphAnalysisCommand(int id) {
   return nullptr;
 }
 
-bool GraphAnalysisEnabled(const CMyDocument& document) { return SelectedGraph(document) != nullptr; }
+bool GraphAnalysisEnabled(const CMyDocument& document) {
+  return SelectedGraph(document) != nullptr;
+}
 
 AnalysisContext MakeAnalysisContext(CMyDocument& document, double pointerX) {
   const DocumentSelection& selection = document.Selection();

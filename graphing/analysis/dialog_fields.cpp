@@ -29,8 +29,8 @@ int SolverPlaces(double accuracy) {
 
 bool IsXAxisEntry(std::string_view text) { return EqualsNoCase(Trim(text), kXAxisEntry); }
 
-FieldCheck CheckCurveExpression(CCalcEngine& engine, std::string_view expression,
-                                bool xAxisAllowed, AnalysisField field) {
+FieldCheck CheckCurveExpression(CCalcEngine& engine, std::string_view expression, bool xAxisAllowed,
+                                AnalysisField field) {
   const std::string_view trimmed = Trim(expression);
   if (trimmed.empty()) return Refused(kExpressionMissingMessage, field);
   if (xAxisAllowed && IsXAxisEntry(trimmed)) return Passed();

@@ -16,8 +16,7 @@ inline constexpr std::string_view kSameEquationsMessage = "The two equations mus
 inline constexpr std::string_view kInvalidParameterMessage = "Invalid parameter";
 inline constexpr std::string_view kRequiredFieldMessage = "Required field missing";
 // The rows a value table may have are bounded by what a data table holds.
-inline constexpr std::string_view kValueTableRowsMessage =
-    "A value table has 1 to 1000000 rows";
+inline constexpr std::string_view kValueTableRowsMessage = "A value table has 1 to 1000000 rows";
 
 // The dialog boxes a failed check puts the focus on.
 enum class AnalysisField {
@@ -49,8 +48,8 @@ inline FieldCheck Refused(std::string_view message, AnalysisField field) {
 // A trimmed expression must be non-empty and pass the graph-expression test for x with the
 // project engine (its message otherwise). With `xAxisAllowed`, "x-axis" in any letter case
 // passes as it is.
-FieldCheck CheckCurveExpression(CCalcEngine& engine, std::string_view expression,
-                                bool xAxisAllowed, AnalysisField field);
+FieldCheck CheckCurveExpression(CCalcEngine& engine, std::string_view expression, bool xAxisAllowed,
+                                AnalysisField field);
 
 // Min, Max, Steps and Accuracy as the interval dialogs hold them.
 struct IntervalFields {

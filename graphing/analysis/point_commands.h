@@ -15,7 +15,6 @@ CalcError RunDifferentiate(CCalcEngine& engine, const AnalysisRequest& request,
 // The tangent at the request's x over the request's interval (the plot's x range).
 // Codes: those of the evaluation at x and of the derivative; 46 when the line's intercept
 // is out of range.
-CalcError RunTangent(CCalcEngine& engine, const AnalysisRequest& request,
-                     AnalysisOutcome& outcome);
+CalcError RunTangent(CCalcEngine& engine, const AnalysisRequest& request, AnalysisOutcome& outcome);
 
 }  // namespace orvella

@@ -55,8 +55,7 @@ void AddZerosBlock(CCalcEngine& engine, const AnalysisRequest& request, CResultR
   AddPointRows(report, engine, zeros);
 }
 
-void AddExtremaBlocks(CCalcEngine& engine, const AnalysisRequest& request,
-                      CResultReport& report) {
+void AddExtremaBlocks(CCalcEngine& engine, const AnalysisRequest& request, CResultReport& report) {
   const Extrema extrema = FindExtrema(engine, request);
   AddCountRow(report, "Maxima found: ", extrema.maxima.size());
   AddPointRows(report, engine, extrema.maxima);

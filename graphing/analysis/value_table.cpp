@@ -19,15 +19,23 @@ CalcError RunValueTable(CCalcEngine& engine, const AnalysisRequest& request,
   // One row has no spacing: it sits at min.
   const double step = request.rows > 1 ? (request.max - request.min) / (request.rows - 1) : 0.0;
   EvaluationBudgetScope budget;
+  CalcError firstFailure = kNoError;
+  bool anyValue = false;
   for (int i = 0; i < request.rows; ++i) {
     const double x = request.min + i * step;
     double y = 0.0;
-    if (CurveValue(engine, x, y) == kNoError) {
+    const CalcError code = CurveValue(engine, x, y);
+    if (code == kNoError) {
       table->SetCell(0, i, x);
       table->SetCell(1, i, y);
+      anyValue = true;
+    } else if (firstFailure == kNoError) {
+      firstFailure = code;
     }
   }
   if (EvaluationBudgetSpent()) return kMaxIterationsExceeded;
+  // A table of nothing but zeros would hide that the curve has no value on the interval.
+  if (!anyValue) return firstFailure;
   outcome.table = std::move(table);
   return kNoError;
 }

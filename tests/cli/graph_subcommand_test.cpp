@@ -31,8 +31,7 @@ GraphRun Graph(std::vector<std::string> arguments) {
 TEST(GraphSubcommandTest, PrintsTheReportAsTheWorksheetLogsIt) {
   GraphRun run = Graph({"x^2", "--from=0", "--to=3", "--area=x-axis"});
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out,
-            "' Area between two curves\ny1 = x^2\ny2 = 0\nInverval: [0, 3]\nArea = 9\n");
+  EXPECT_EQ(run.out, "' Area between two curves\ny1 = x^2\ny2 = 0\nInverval: [0, 3]\nArea = 9\n");
 
   run = Graph({"x^3-3*x", "--from", "-3", "--to", "3", "--extrema", "--json", "--format=number",
                "--places=3"});

@@ -8,6 +8,7 @@
 #include <numbers>
 #include <string>
 
+#include "engine/evaluation_budget.h"
 #include "engine_fixture.h"
 #include "graphing/analysis/derived_graphs.h"
 #include "graphing/analysis/run_analysis.h"
@@ -55,8 +56,7 @@ TEST_F(AnalysisCommandsTest, AreaAgainstTheXAxisReportsTheZeroCurve) {
 
 TEST_F(AnalysisCommandsTest, IntegralKeepsItsSignWhereTheAreaDoesNot) {
   // x lies below x^2+1 on [0, 1]: 1/2 - (1/3 + 1).
-  const AnalysisOutcome integral =
-      RunCommand(AnalysisMode::kIntegrate, "x", "x^2+1", 0.0, 1.0);
+  const AnalysisOutcome integral = RunCommand(AnalysisMode::kIntegrate, "x", "x^2+1", 0.0, 1.0);
   const AnalysisOutcome area = RunCommand(AnalysisMode::kArea, "x", "x^2+1", 0.0, 1.0);
   ASSERT_EQ(integral.code, kNoError);
   ASSERT_EQ(area.code, kNoError);
@@ -68,8 +68,7 @@ TEST_F(AnalysisCommandsTest, IntegralKeepsItsSignWhereTheAreaDoesNot) {
 
 TEST_F(AnalysisCommandsTest, IntersectionsListEveryMeetingPointOrFailWithNone) {
   UseFourPlaces();
-  const AnalysisOutcome meeting =
-      RunCommand(AnalysisMode::kIntersections, "x^2", "x+2", -3.0, 3.0);
+  const AnalysisOutcome meeting = RunCommand(AnalysisMode::kIntersections, "x^2", "x+2", -3.0, 3.0);
   ASSERT_EQ(meeting.code, kNoError);
   EXPECT_EQ(Text(meeting),
             "' Intersections between curves: \n"
@@ -231,6 +230,31 @@ TEST_F(AnalysisCommandsTest, ValueTableRowsThatFailReadZero) {
   EXPECT_EQ(single.table->Cell(1, 0), 1.0);
   request.rows = 2'000'000;
   EXPECT_EQ(RunAnalysis(engine_, request).code, kBadArgument);
+  // No value anywhere on the interval: the failure, not a table of zeros.
+  request.y1 = "sqrt(x-10)";
+  request.rows = 5;
+  const AnalysisOutcome nowhere = RunAnalysis(engine_, request);
+  EXPECT_EQ(nowhere.code, kNegativeSquareRoot);
+  EXPECT_FALSE(nowhere.table);
+}
+
+// Commands over an expression that runs routines of its own share one evaluation budget:
+// here each value of the sum costs 1000 evaluations.
+TEST_F(AnalysisCommandsTest, LongCommandsEndWhenTheBudgetIsSpent) {
+  SetEvaluationBudget(5000);
+  const std::string costly = "fsum(x, 1, 1000)/1000-0.5";
+  EXPECT_EQ(RunCommand(AnalysisMode::kIntersections, costly, "0", -1, 1).code,
+            kMaxIterationsExceeded);
+  EXPECT_EQ(RunCommand(AnalysisMode::kArea, costly, "0", -1, 1).code, kMaxIterationsExceeded);
+  EXPECT_EQ(RunOne(AnalysisMode::kZeros, costly, -1, 1).report.entries.back().text, "None");
+  AnalysisRequest table;
+  table.mode = AnalysisMode::kValueTable;
+  table.y1 = costly;
+  table.rows = 1000;
+  EXPECT_EQ(RunAnalysis(engine_, table).code, kMaxIterationsExceeded);
+  // The budget is the command's, not the session's: a cheap command runs afterwards.
+  EXPECT_EQ(RunCommand(AnalysisMode::kArea, "x^2", "0", 0, 3).code, kNoError);
+  SetEvaluationBudget(kDefaultEvaluationBudget);
 }
 
 TEST_F(AnalysisCommandsTest, CenterOfMassOfCancellingAreasIsRefused) {
@@ -273,8 +297,7 @@ TEST_F(AnalysisCommandsTest, IntegralsMeetAnAccuracyOfTenPlaces) {
       {"area between x and x^2", AnalysisMode::kArea, "x", "x^2", 0, 1, 1.0 / 6},
       {"cone of radius 2 and height 4", AnalysisMode::kVolume, "0.5*x", "0", 0, 4,
        kPi * 2 * 2 * 4 / 3},
-      {"washer of radii 2 and 1, 3 long", AnalysisMode::kVolume, "2", "1", 0, 3,
-       kPi * (4 - 1) * 3},
+      {"washer of radii 2 and 1, 3 long", AnalysisMode::kVolume, "2", "1", 0, 3, kPi * (4 - 1) * 3},
       {"sphere of radius 2", AnalysisMode::kSurface, "sqrt(4-x^2)", "", -2, 2, 4 * kPi * 4},
       {"parabola's arc", AnalysisMode::kArcLength, "x^2", "", 0, 1,
        std::sqrt(5.0) / 2 + std::asinh(2.0) / 4},

@@ -55,9 +55,14 @@ TEST(PointerRoundingTest, PointerXIsRoundedTowardZeroToOneSignificantDigit) {
     double expected;
   };
   const Case cases[] = {
-      {0.37, 0.3},   {-46.0, -40.0}, {0.3, 0.3},  // 0.3 / 0.1 would round it down to 0.2
-      {9.99, 9.0},   {123456.0, 100000.0},      {-0.000456, -0.0004},
-      {0.0, 0.0},    {std::numeric_limits<double>::quiet_NaN(), 0.0},
+      {0.37, 0.3},
+      {-46.0, -40.0},
+      {0.3, 0.3},  // 0.3 / 0.1 would round it down to 0.2
+      {9.99, 9.0},
+      {123456.0, 100000.0},
+      {-0.000456, -0.0004},
+      {0.0, 0.0},
+      {std::numeric_limits<double>::quiet_NaN(), 0.0},
   };
   for (const Case& c : cases) {
     EXPECT_DOUBLE_EQ(RoundTowardZeroToOneDigit(c.pointer), c.expected) << c.pointer;

@@ -1,6 +1,8 @@
 // Graph analysis on the project document: which commands are enabled, and what OK of the
 // dialogs and Draw Derivative do to the project: warnings, reports logged into the
 // worksheet, tangents, derivatives and value tables added through the item commands.
+#include "project/graph_analysis_commands.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,7 +10,6 @@
 #include <string>
 
 #include "project/document_fixture.h"
-#include "project/graph_analysis_commands.h"
 
 namespace orvella {
 namespace {

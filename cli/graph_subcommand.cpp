@@ -101,16 +101,17 @@ std::optional<double> EvaluateInput(CCalcEngine& engine, const std::string& text
   return value;
 }
 
-Confirmed FillDialog(const GraphCommand& command, const GraphInputs& inputs, double x,
+// `number` is the point X, or the value table's rows.
+Confirmed FillDialog(const GraphCommand& command, const GraphInputs& inputs, double number,
                      CCalcEngine& engine) {
   CPlot2D plot;
   plot.range = {inputs.from, inputs.to, plot.range.yMin, plot.range.yMax};
-  const AnalysisContext context{plot, -1, x, kDefaultValueTableSteps, {}};
+  const AnalysisContext context{plot, -1, number, kDefaultValueTableSteps, {}};
   switch (ModeInfo(command.mode).dialog) {
     case AnalysisDialog::kPoint: {
       CPointDialogModel model(command.mode, context);
       model.expression = inputs.expression;
-      model.x = x;
+      model.x = number;
       return ConfirmModel(model, engine);
     }
     case AnalysisDialog::kTwoCurve: {
@@ -126,7 +127,7 @@ Confirmed FillDialog(const GraphCommand& command, const GraphInputs& inputs, dou
   COneCurveDialogModel model(command.mode, context, engine);
   model.SelectExpression(inputs.expression);
   FillInterval(model.fields, inputs);
-  if (model.IsValueTable()) model.fields.steps = x;
+  if (model.IsValueTable()) model.fields.steps = number;
   return ConfirmModel(model, engine);
 }
 
@@ -193,16 +194,16 @@ CommandOutcome RunGraph(const CommandLine& line, const OutputSettings& settings)
   if (error = ReadInterval(line, *command, settings, engine, inputs); !error.empty()) {
     return BadUsage(error);
   }
-  double x = 0.0;
+  double number = 0.0;
   const bool numericValue = command->mode == AnalysisMode::kDifferentiate ||
                             command->mode == AnalysisMode::kTangent ||
                             command->mode == AnalysisMode::kValueTable;
   if (numericValue) {
     const std::optional<double> value = EvaluateInput(engine, inputs.value, error);
     if (!value) return BadUsage(std::string(command->option) + ": " + error);
-    x = *value;
+    number = *value;
   }
-  const Confirmed confirmed = FillDialog(*command, inputs, x, engine);
+  const Confirmed confirmed = FillDialog(*command, inputs, number, engine);
   if (!confirmed.check.Passed()) return AnalysisFailed(confirmed.check.message);
   AnalysisOutcome outcome = RunAnalysis(engine, confirmed.request);
   return Printed(outcome, settings);
@@ -216,7 +217,8 @@ constexpr Subcommand kGraph{
     "      --volume=Y2, --center=Y2 (Y2 an expression or x-axis), --arc-length,\n"
     "      --surface, --derivative-at=X, --tangent-at=X (the line over [A, B], by\n"
     "      default [-10, 10]) or --table=N (N rows, printed as CSV); N steps of the\n"
-    "      root search (default 200), D decimal places of accuracy (default 5)\n",
+    "      root search (default 200), D decimal places of accuracy (default 5);\n"
+    "      an EXPRESSION that starts with '-' goes in parentheses\n",
     kGraphOptions, RunGraph};
 
 }  // namespace

@@ -65,6 +65,12 @@ bool GraphAnalysisEnabled(const CMyDocument& document) {
   return SelectedGraph(document) != nullptr;
 }
 
+std::optional<AnalysisMode> AnalysisDialogFor(const CMyDocument& document, int commandId) {
+  const GraphAnalysisCommand* command = FindGraphAnalysisCommand(commandId);
+  if (command == nullptr || !GraphAnalysisEnabled(document)) return std::nullopt;
+  return command->mode;
+}
+
 AnalysisContext MakeAnalysisContext(CMyDocument& document, double pointerX) {
   const DocumentSelection& selection = document.Selection();
   const int selected = selection.kind == ItemKind::Graph2D ? selection.index : -1;

@@ -58,6 +58,11 @@ const GraphAnalysisCommand* FindGraphAnalysisCommand(int id);
 // Every graph-analysis command is enabled only while a 2-D graph is selected.
 bool GraphAnalysisEnabled(const CMyDocument& document);
 
+// The mode of the analysis dialog that the command opens for the current selection; none
+// for other commands, for Draw Derivative, and while no 2-D graph is selected (then
+// "Analyze" belongs to the statistics of a table or list).
+std::optional<AnalysisMode> AnalysisDialogFor(const CMyDocument& document, int commandId);
+
 // The dialogs start from the function plot, its selected graph, the last pointer x over
 // the plot (world units) and the project's value-table steps. The document must outlive
 // the context.

@@ -37,8 +37,13 @@ class GraphAnalysisCommandsTest : public test::ConnectedDocumentTest {
 
 TEST_F(GraphAnalysisCommandsTest, CommandsAreEnabledWhileA2DGraphIsSelected) {
   EXPECT_TRUE(GraphAnalysisEnabled(document));
+  EXPECT_EQ(AnalysisDialogFor(document, kAnalyzeCommand), AnalysisMode::kAnalyze);
+  EXPECT_EQ(AnalysisDialogFor(document, 32988), AnalysisMode::kCenterOfMass);
+  EXPECT_EQ(AnalysisDialogFor(document, kDrawDerivativeCommand), std::nullopt);
   document.NewEmptyItem(ItemKind::DataTable);
   EXPECT_FALSE(GraphAnalysisEnabled(document));
+  // "Analyze" now analyses the table's statistics.
+  EXPECT_EQ(AnalysisDialogFor(document, kAnalyzeCommand), std::nullopt);
 
   std::set<int> ids;
   for (const GraphAnalysisCommand& command : kGraphAnalysisCommands) ids.insert(command.id);

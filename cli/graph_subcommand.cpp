@@ -131,7 +131,7 @@ Confirmed FillDialog(const GraphCommand& command, const GraphInputs& inputs, dou
   return ConfirmModel(model, engine);
 }
 
-CommandOutcome Printed(AnalysisOutcome& outcome, const OutputSettings& settings) {
+CommandOutcome Printed(const AnalysisOutcome& outcome, const OutputSettings& settings) {
   if (outcome.code != kNoError) return AnalysisFailed(CCalcEngine::ErrorText(outcome.code));
   if (outcome.graph) return Succeeded(TangentOutput(*outcome.graph, settings));
   if (outcome.table) return Succeeded(ValueTableOutput(*outcome.table, settings));
@@ -153,7 +153,7 @@ const GraphCommand* ChosenCommand(const CommandLine& line, std::string& error) {
   return chosen;
 }
 
-// Reads --from, --to, --steps and --accuracy; the interval is required but by the point
+// Reads --from, --to, --steps and --accuracy; the interval is required except by the point
 // commands. Returns the message of bad usage, empty when all could be read.
 std::string ReadInterval(const CommandLine& line, const GraphCommand& command,
                          const OutputSettings& settings, CCalcEngine& engine, GraphInputs& inputs) {
@@ -205,8 +205,7 @@ CommandOutcome RunGraph(const CommandLine& line, const OutputSettings& settings)
   }
   const Confirmed confirmed = FillDialog(*command, inputs, number, engine);
   if (!confirmed.check.Passed()) return AnalysisFailed(confirmed.check.message);
-  AnalysisOutcome outcome = RunAnalysis(engine, confirmed.request);
-  return Printed(outcome, settings);
+  return Printed(RunAnalysis(engine, confirmed.request), settings);
 }
 
 constexpr Subcommand kGraph{

@@ -1,5 +1,6 @@
 #include "graphing/analysis/value_table.h"
 
+#include <cmath>
 #include <memory>
 
 #include "engine/calc_engine.h"
@@ -17,12 +18,14 @@ CalcError RunValueTable(CCalcEngine& engine, const AnalysisRequest& request,
   }
   table->SetName(request.tableName);
   // One row has no spacing: it sits at min.
-  const double step = request.rows > 1 ? (request.max - request.min) / (request.rows - 1) : 0.0;
+  const double last = request.rows > 1 ? request.rows - 1.0 : 1.0;
   EvaluationBudgetScope budget;
   CalcError firstFailure = kNoError;
   bool anyValue = false;
   for (int i = 0; i < request.rows; ++i) {
-    const double x = request.min + i * step;
+    // Evenly spaced from min to max, both met exactly; lerp does not overflow where
+    // max - min would, for an interval such as [-1e308, 1e308].
+    const double x = std::lerp(request.min, request.max, i / last);
     double y = 0.0;
     const CalcError code = CurveValue(engine, x, y);
     if (code == kNoError) {

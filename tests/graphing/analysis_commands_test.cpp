@@ -228,10 +228,20 @@ TEST_F(AnalysisCommandsTest, ValueTableRowsThatFailReadZero) {
   const AnalysisOutcome single = RunAnalysis(engine_, request);
   EXPECT_EQ(single.table->Cell(0, 0), 0.0);
   EXPECT_EQ(single.table->Cell(1, 0), 1.0);
+  // The width of this interval overflows; its rows do not.
+  request.min = -1e308;
+  request.max = 1e308;
+  request.rows = 3;
+  const AnalysisOutcome wide = RunAnalysis(engine_, request);
+  EXPECT_EQ(wide.table->Cell(0, 0), -1e308);
+  EXPECT_EQ(wide.table->Cell(0, 1), 0.0);
+  EXPECT_EQ(wide.table->Cell(0, 2), 1e308);
   request.rows = 2'000'000;
   EXPECT_EQ(RunAnalysis(engine_, request).code, kBadArgument);
   // No value anywhere on the interval: the failure, not a table of zeros.
   request.y1 = "sqrt(x-10)";
+  request.min = 0.0;
+  request.max = 1.0;
   request.rows = 5;
   const AnalysisOutcome nowhere = RunAnalysis(engine_, request);
   EXPECT_EQ(nowhere.code, kNegativeSquareRoot);

@@ -1,6 +1,5 @@
 #include "graphing/analysis/curve_evaluation.h"
 
-#include <utility>
 
 #include "engine/calc_engine.h"
 #include "engine/evaluation_budget.h"

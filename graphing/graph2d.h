@@ -62,6 +62,8 @@ class CGraph2D : public CGraphBase {
   // Inverts small squares along the curve; a second call restores the picture.
   void ToggleSelectionMarks(platform::DrawDevice& device);
   bool MarksShown() const { return marksShown_; }
+  // The picture was drawn afresh, without the marks.
+  void ForgetSelectionMarks() { marksShown_ = false; }
 
   // Each expression is stored only when its text differs, a type only
   // when it is known and different (both then need resampling and mark the record

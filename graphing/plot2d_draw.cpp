@@ -31,6 +31,7 @@ bool CPlot2D::Draw(platform::DrawDevice& device) {
   device.SetClip(layout.plot);
   layout.failingGraph = -1;
   for (int i = 0; i < GraphCount(); ++i) {
+    graphs_[i]->ForgetSelectionMarks();
     if (graphs_[i]->Draw(device)) continue;
     layout.failingGraph = i;
     if (onGraphFailed) onGraphFailed(i);

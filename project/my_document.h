@@ -73,6 +73,8 @@ class CMyDocument {
   // The views around the document; null while none are connected.
   FrameLink* Frame() { return frame_; }
   void ConnectExplorer(ExplorerLink* explorer) { explorer_ = explorer; }
+  // The project explorer; null while none is connected.
+  ExplorerLink* Explorer() { return explorer_; }
 
   // --- the user store file ---
   // Reads the user's own definitions, solver models and library from `file` and keeps it

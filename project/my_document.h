@@ -24,6 +24,7 @@
 #include "graphing/plot3d.h"
 #include "project/document_links.h"
 #include "project/document_settings.h"
+#include "project/graph_commands.h"
 #include "project/item_kind.h"
 #include "project/named_items.h"
 #include "project/project_header.h"
@@ -217,7 +218,8 @@ class CMyDocument {
   // in that order and destroyed in the reverse: graphs and views before the tables they
   // refer to, the engine the plots use last.
   CCalcEngine engine_;
-  CalculationCommands commands_{engine_};
+  GraphCommands graphCommands_{*this};
+  CalculationCommands commands_{engine_, &graphCommands_};
   ProjectHeader header_ = BuiltInProjectHeader();
   NamedItems<CDataList> lists_;
   NamedItems<CDataMatrix> matrices_;

@@ -89,6 +89,9 @@ class CMyDocument {
   // One statement with the project engine and the user definitions, as Enter runs it;
   // a definition it makes or changes is written to the user store file at once.
   LineOutcome ExecuteLine(std::string_view text);
+  // The executor ExecuteLine uses, for callers that run and report lines themselves (the
+  // calculator); it does not write the user store file.
+  LineExecutor Executor() { return LineExecutor(engine_, symbols_, &commands_); }
 
   // --- life cycle ---
   // After DeleteContents: the plots take their defaults.

@@ -11,6 +11,7 @@
 #include "cli/calc_options.h"
 #include "cli/calc_session.h"
 #include "cli/line_reader.h"
+#include "cli/picture_subcommands.h"
 #include "cli/project_session.h"
 #include "engine/locale_chars.h"
 #include "engine/symbol_store.h"
@@ -78,6 +79,11 @@ int main(int argc, char** argv) {
     return cli::RunAnalysisCommand(std::vector<std::string>(argv + 1, argv + argc), std::cout,
                                    std::cerr);
   }
+  if (argc > 1 && cli::IsPictureCommand(argv[1])) {
+    return cli::RunPictureCommand(std::vector<std::string>(argv + 1, argv + argc),
+                                  isatty(STDIN_FILENO) ? nullptr : &std::cin, std::cout,
+                                  std::cerr);
+  }
   std::vector<std::string> arguments(argv + 1, argv + argc);
   cli::ParsedOptions parsed = cli::ParseCalcOptions(arguments);
   if (!parsed.options) {
@@ -86,7 +92,7 @@ int main(int argc, char** argv) {
   }
   const cli::CalcOptions& options = *parsed.options;
   if (options.showHelp) {
-    std::cout << cli::UsageText();
+    std::cout << cli::UsageText() << cli::PictureUsageText();
     return 0;
   }
   if (options.showVersion) {

@@ -87,6 +87,20 @@ bool RunLines(ProjectSession& project, const std::vector<std::string>& lines,
   return allRan;
 }
 
+// The run's user names are the ones the engine sees, for the run only.
+class ScopedUserNames {
+ public:
+  explicit ScopedUserNames(UserNames* names) : previous_(InstalledUserNames()) {
+    InstallUserNames(names);
+  }
+  ~ScopedUserNames() { InstallUserNames(previous_); }
+  ScopedUserNames(const ScopedUserNames&) = delete;
+  ScopedUserNames& operator=(const ScopedUserNames&) = delete;
+
+ private:
+  UserNames* previous_;
+};
+
 // Where --save writes: its own file, else the project's; empty when there is neither.
 std::string SaveTarget(const CommandLine& line, ProjectSession& project) {
   const std::string file = line.Value("--save").value_or("");
@@ -114,7 +128,7 @@ class PictureRun {
 int PictureRun::Run(const platform::PictureRequest& request, std::istream* in) {
   ApplyConvention(line_);
   CSymbolStore symbols;
-  InstallUserNames(&symbols);
+  const ScopedUserNames installed(&symbols);
   ProjectSession project(symbols);
   const std::string projectFile = line_.Value("--project").value_or("");
   if (!projectFile.empty()) {

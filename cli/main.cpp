@@ -3,7 +3,6 @@
 
 #include <fstream>
 #include <iostream>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,12 +11,12 @@
 #include "cli/calc_options.h"
 #include "cli/calc_session.h"
 #include "cli/line_reader.h"
+#include "cli/picture_subcommands.h"
 #include "cli/project_session.h"
 #include "engine/locale_chars.h"
 #include "engine/symbol_store.h"
 #include "platform/locale_detect.h"
 #include "worksheet/sheet_runner.h"
-#include "worksheet/workspace_commands.h"
 
 namespace {
 
@@ -62,9 +61,7 @@ int RunSheetFile(const std::string& path, LineExecutor& executor) {
 }
 
 // The lines of a sheet file, of standard input, or typed at the prompt.
-int RunLines(const cli::CalcOptions& options, CCalcEngine& engine, CSymbolStore& store) {
-  CalculationCommands commands(engine);
-  LineExecutor executor(engine, store, &commands);
+int RunLines(const cli::CalcOptions& options, LineExecutor& executor) {
   cli::CalcSession session(executor);
   if (!options.sheetFile.empty()) return RunSheetFile(options.sheetFile, executor);
   if (options.batch || !isatty(STDIN_FILENO)) {
@@ -82,6 +79,11 @@ int main(int argc, char** argv) {
     return cli::RunAnalysisCommand(std::vector<std::string>(argv + 1, argv + argc), std::cout,
                                    std::cerr);
   }
+  if (argc > 1 && cli::IsPictureCommand(argv[1])) {
+    return cli::RunPictureCommand(std::vector<std::string>(argv + 1, argv + argc),
+                                  isatty(STDIN_FILENO) ? nullptr : &std::cin, std::cout,
+                                  std::cerr);
+  }
   std::vector<std::string> arguments(argv + 1, argv + argc);
   cli::ParsedOptions parsed = cli::ParseCalcOptions(arguments);
   if (!parsed.options) {
@@ -90,7 +92,7 @@ int main(int argc, char** argv) {
   }
   const cli::CalcOptions& options = *parsed.options;
   if (options.showHelp) {
-    std::cout << cli::UsageText();
+    std::cout << cli::UsageText() << cli::PictureUsageText();
     return 0;
   }
   if (options.showVersion) {
@@ -100,25 +102,25 @@ int main(int argc, char** argv) {
   ApplyConvention(options.convention);
   CSymbolStore store;
   InstallUserNames(&store);
-  CCalcEngine standalone;
-  std::unique_ptr<cli::ProjectSession> project;
+  // The lines run on a project, so that PLOT has one to add to: the one given, or else an
+  // empty one held in memory.
+  cli::ProjectSession project(store);
   if (!options.projectFile.empty()) {
-    project = std::make_unique<cli::ProjectSession>(store);
-    if (const std::string failure = project->Open(options.projectFile); !failure.empty()) {
+    if (const std::string failure = project.Open(options.projectFile); !failure.empty()) {
       std::cerr << "orvella-calc: " << failure << "\n";
       return 2;
     }
     if (options.showInfo) {
-      std::cout << project->Info();
+      std::cout << project.Info();
       return 0;
     }
   }
-  CCalcEngine& engine = project ? project->Engine() : standalone;
-  cli::ApplyOptions(options, engine);
-  const int status = RunLines(options, engine, store);
-  if (project && options.save) {
-    const std::string target = options.saveFile.empty() ? project->PathName() : options.saveFile;
-    if (const std::string failure = project->Save(target); !failure.empty()) {
+  cli::ApplyOptions(options, project.Engine());
+  LineExecutor executor = project.Executor();
+  const int status = RunLines(options, executor);
+  if (!options.projectFile.empty() && options.save) {
+    const std::string target = options.saveFile.empty() ? project.PathName() : options.saveFile;
+    if (const std::string failure = project.Save(target); !failure.empty()) {
       std::cerr << "orvella-calc: " << failure << "\n";
       return 2;
     }

@@ -1,6 +1,8 @@
-// The nonlinear fit on 10,000 points of a four-parameter model, beside GSL's trust-region
-// Levenberg-Marquardt solver given the same data, the same start and a hand-written model
-// and Jacobian in C. Both fits are unweighted (sigma 1) and must reach the same minimum.
+// The nonlinear fit on 10,000 points of a four-parameter model, by the classic method and
+// by the trust-region method, beside GSL's own trust-region Levenberg-Marquardt driver given
+// the same data, the same start and a hand-written model and Jacobian in C. The fits are
+// unweighted (sigma 1) and must reach the same minimum. The fits of ours include what a
+// fit always does besides searching: the final Gauss-Newton polish and the covariance.
 #include <benchmark/benchmark.h>
 #include <gsl/gsl_blas.h>
 #include <gsl/gsl_multifit_nlinear.h>
@@ -59,12 +61,15 @@ CDataTable BenchTable() {
   return table;
 }
 
-void BM_OrvellaNonlinearFit(benchmark::State& state) {
+// The same fit by the classic method (its default limit of 100 iterations) or by the
+// trust-region method.
+void RunOrvellaFit(benchmark::State& state, FitMethod method) {
   ResetBoundVariables();
   const CDataTable table = BenchTable();
   NonlinearFit fit;
   fit.SetTable(&table);
   if (fit.SetEquation(kEquation) != kNoError) state.SkipWithError("equation");
+  fit.SetMethod(method);
   for (auto _ : state) {
     for (int i = 0; i < 4; ++i) {
       fit.SetAuto(i, false);
@@ -77,7 +82,17 @@ void BM_OrvellaNonlinearFit(benchmark::State& state) {
   state.counters["chi2"] = fit.ChiSquare();
   state.counters["d"] = fit.FittedValue(3);
 }
+
+void BM_OrvellaNonlinearFit(benchmark::State& state) {
+  RunOrvellaFit(state, FitMethod::kLevenbergMarquardt);
+}
 BENCHMARK(BM_OrvellaNonlinearFit)->Unit(benchmark::kMillisecond)->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void BM_OrvellaTrustRegionFit(benchmark::State& state) {
+  RunOrvellaFit(state, FitMethod::kTrustRegion);
+}
+BENCHMARK(BM_OrvellaTrustRegionFit)->Unit(benchmark::kMillisecond)->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 int GslResiduals(const gsl_vector* p, void* params, gsl_vector* f) {

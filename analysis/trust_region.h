@@ -1,0 +1,26 @@
+// The trust-region Levenberg-Marquardt method of GSL's nonlinear least-squares solver
+// (gsl_multifit_nlinear) on a fit problem: the model's analytic Jacobian, Moré's scaling
+// of the parameters, and the caller's iteration limit.
+#pragma once
+
+#include <vector>
+
+#include "analysis/fit_problem.h"
+#include "engine/calc_error.h"
+
+namespace orvella {
+
+struct TrustRegionResult {
+  CalcError code = kNoError;
+  int iterations = 0;
+};
+
+// From `parameters` (all of them; the held ones stay as they are) to the minimum, which
+// is left in `parameters` with its chi-square. A trial point where the model fails or
+// overflows is a bad step: the region shrinks and the method goes on from where it stood.
+// Codes: the model's at the start or where the Jacobian is evaluated; kNumberOutOfRange
+// for a Jacobian that is not finite; kMaxIterationsExceeded when the limit comes first.
+TrustRegionResult RunTrustRegion(FitProblem& problem, std::vector<double>& parameters,
+                                 double& chiSquare, int iterationLimit);
+
+}  // namespace orvella

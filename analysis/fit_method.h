@@ -14,16 +14,16 @@ enum class FitMethod { kLevenbergMarquardt, kTrustRegion };
 inline constexpr int kDefaultFitIterationLimit = 100;
 inline constexpr int kDefaultTrustRegionIterationLimit = 1000;
 
+// What the dialog's choice and the report call a method.
 struct FitMethodName {
   FitMethod method;
-  std::string_view label;    // what the dialog and the report show
-  std::string_view keyword;  // what the command line accepts
+  std::string_view label;
 };
 
 // In the order of the dialog's choice; the first is the default.
 inline constexpr std::array<FitMethodName, 2> kFitMethodNames{{
-    {FitMethod::kLevenbergMarquardt, "Levenberg-Marquardt", "lm"},
-    {FitMethod::kTrustRegion, "Trust region", "trust-region"},
+    {FitMethod::kLevenbergMarquardt, "Levenberg-Marquardt"},
+    {FitMethod::kTrustRegion, "Trust region"},
 }};
 
 inline constexpr int DefaultIterationLimit(FitMethod method) {

@@ -10,6 +10,10 @@
 namespace orvella {
 
 enum class FitMethod { kLevenbergMarquardt, kTrustRegion };
+inline constexpr int kFitMethodCount = 2;
+
+// 0 .. kFitMethodCount - 1, for what is kept per method.
+inline constexpr int FitMethodIndex(FitMethod method) { return static_cast<int>(method); }
 
 inline constexpr int kDefaultFitIterationLimit = 100;
 inline constexpr int kDefaultTrustRegionIterationLimit = 1000;
@@ -21,7 +25,7 @@ struct FitMethodName {
 };
 
 // In the order of the dialog's choice; the first is the default.
-inline constexpr std::array<FitMethodName, 2> kFitMethodNames{{
+inline constexpr std::array<FitMethodName, kFitMethodCount> kFitMethodNames{{
     {FitMethod::kLevenbergMarquardt, "Levenberg-Marquardt"},
     {FitMethod::kTrustRegion, "Trust region"},
 }};

@@ -3,6 +3,7 @@
 // Levenberg-Marquardt run with symbolic derivatives, and the report of the result.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,9 +49,11 @@ class NonlinearFit {
   void SetMethod(FitMethod method) { method_ = method; }
   // Each method has a limit of its own; without a method, the chosen one's.
   int IterationLimit() const { return IterationLimit(method_); }
-  int IterationLimit(FitMethod method) const { return iterationLimits_[Slot(method)]; }
+  int IterationLimit(FitMethod method) const { return iterationLimits_[FitMethodIndex(method)]; }
   void SetIterationLimit(int limit) { SetIterationLimit(method_, limit); }
-  void SetIterationLimit(FitMethod method, int limit) { iterationLimits_[Slot(method)] = limit; }
+  void SetIterationLimit(FitMethod method, int limit) {
+    iterationLimits_[FitMethodIndex(method)] = limit;
+  }
 
   // Fits the table with the chosen method, then takes Gauss-Newton steps for as long as
   // they lower chi-square. An empty equation succeeds without fitting. Codes: kInvalidData
@@ -83,7 +86,6 @@ class NonlinearFit {
     double fittedValue = 1.0;
   };
 
-  static int Slot(FitMethod method) { return method == FitMethod::kTrustRegion ? 1 : 0; }
   bool Valid(int index) const { return index >= 0 && index < ParameterCount(); }
   std::vector<double> ChooseStartingValues();
   std::vector<int> FittedFlags() const;
@@ -105,8 +107,9 @@ class NonlinearFit {
   int iterations_ = 0;
   int rows_ = 0;  // of the table in the last run
   FitMethod method_ = FitMethod::kLevenbergMarquardt;
-  int iterationLimits_[2] = {DefaultIterationLimit(FitMethod::kLevenbergMarquardt),
-                             DefaultIterationLimit(FitMethod::kTrustRegion)};
+  std::array<int, kFitMethodCount> iterationLimits_ = {
+      DefaultIterationLimit(FitMethod::kLevenbergMarquardt),
+      DefaultIterationLimit(FitMethod::kTrustRegion)};
 };
 
 }  // namespace orvella

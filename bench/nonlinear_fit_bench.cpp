@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "analysis/data_table.h"
+#include "analysis/fit_problem.h"
 #include "analysis/nonlinear_fit.h"
+#include "analysis/nonlinear_model.h"
 #include "engine/bound_variables.h"
 
 namespace {
@@ -155,6 +157,46 @@ void BM_GslNonlinearFit(benchmark::State& state) {
   gsl_multifit_nlinear_free(work);
 }
 BENCHMARK(BM_GslNonlinearFit)->Unit(benchmark::kMillisecond)->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// What stands between the methods: one residual sweep and one Jacobian sweep over the
+// 10,000 points, through the expression engine (the model and its four derivative
+// engines) and by the hand-written C above. GSL's driver asks for 10 and 7 of them.
+void BM_EngineSweeps(benchmark::State& state) {
+  ResetBoundVariables();
+  const Data& data = BenchData();
+  const std::vector<double> sigma(kPoints, 1.0);
+  const std::vector<int> fitted(4, 1);
+  NonlinearModel model;
+  if (model.Load(kEquation) != kNoError) state.SkipWithError("equation");
+  FitProblem problem(model, FitPoints{data.x, data.y, sigma}, fitted);
+  gsl_vector* residuals = gsl_vector_alloc(kPoints);
+  gsl_matrix* jacobian = gsl_matrix_alloc(kPoints, 4);
+  for (auto _ : state) {
+    problem.WeightedResiduals(kStart, *residuals);
+    problem.WeightedJacobian(kStart, *jacobian);
+    benchmark::DoNotOptimize(jacobian->data);
+  }
+  gsl_matrix_free(jacobian);
+  gsl_vector_free(residuals);
+}
+BENCHMARK(BM_EngineSweeps)->Unit(benchmark::kMillisecond)->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void BM_HandWrittenSweeps(benchmark::State& state) {
+  Data data = BenchData();
+  gsl_vector_const_view start = gsl_vector_const_view_array(kStart, 4);
+  gsl_vector* residuals = gsl_vector_alloc(kPoints);
+  gsl_matrix* jacobian = gsl_matrix_alloc(kPoints, 4);
+  for (auto _ : state) {
+    GslResiduals(&start.vector, &data, residuals);
+    GslJacobian(&start.vector, &data, jacobian);
+    benchmark::DoNotOptimize(jacobian->data);
+  }
+  gsl_matrix_free(jacobian);
+  gsl_vector_free(residuals);
+}
+BENCHMARK(BM_HandWrittenSweeps)->Unit(benchmark::kMillisecond)->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -46,6 +46,8 @@ class FitProblem {
   int ParameterCount() const { return static_cast<int>(fitted_.size()); }
   int FittedCount() const { return static_cast<int>(fittedIndex_.size()); }
   std::span<const int> Fitted() const { return fitted_; }
+  // The parameter index of the j-th fitted parameter (both from 0).
+  int FittedParameter(int j) const { return fittedIndex_[j]; }
 
   // The model at every point and chi-square = sum ((y - f) / sigma)^2. Codes: the model's.
   CalcError Values(std::span<const double> parameters, std::vector<double>& values,

@@ -27,9 +27,6 @@ bool IsQuiet(double previous, double current) {
 LevenbergMarquardt::LevenbergMarquardt(FitModel& model, FitPoints points,
                                        std::span<const int> fitted)
     : problem_(model, points, fitted) {
-  for (int k = 0; k < static_cast<int>(fitted.size()); ++k) {
-    if (fitted[k] != 0) fittedIndex_.push_back(k);
-  }
   const int mfit = problem_.FittedCount();
   alpha_ = DenseMatrix(mfit, mfit);
   beta_ = DenseMatrix(mfit, 1);
@@ -60,8 +57,8 @@ CalcError LevenbergMarquardt::Step() {
   // The trial matrices are scratch for the solution first, then receive the trial curvature.
   if (CalcError code = SolveDamped(lambda_, trialAlpha_, trialBeta_)) return code;
   trial_ = parameters_;
-  for (std::size_t j = 0; j < fittedIndex_.size(); ++j) {
-    trial_[fittedIndex_[j]] += trialBeta_(static_cast<int>(j) + 1, 1);
+  for (int j = 0; j < problem_.FittedCount(); ++j) {
+    trial_[problem_.FittedParameter(j)] += trialBeta_(j + 1, 1);
   }
   double trialChiSquare = 0.0;
   if (CalcError code = problem_.Values(trial_, values_, trialChiSquare)) return code;

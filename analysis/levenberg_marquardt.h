@@ -50,7 +50,6 @@ class LevenbergMarquardt {
   CalcError AcceptsTrial(double trialChiSquare, bool& accepted);
 
   FitProblem problem_;
-  std::vector<int> fittedIndex_;  // the parameter index of each fitted one
   std::vector<double> parameters_;
   std::vector<double> trial_;
   std::vector<double> values_;  // the model at every point, for the last parameters tried

@@ -121,13 +121,14 @@ PolishResult PolishWithGaussNewton(FitProblem& problem, std::vector<double>& par
   std::vector<double> values;
   int taken = 0;
   PolishResult result;
-  while (taken < kMaxPolishSteps && step.Next(problem, current, next)) {
+  // A negligible step means the steps have converged: where it would lead is no better.
+  while (taken < kMaxPolishSteps && step.Next(problem, current, next) &&
+         !IsSmallStep(current, next)) {
     double nextChiSquare = 0.0;
     if (problem.Values(next, values, nextChiSquare) != kNoError) break;
     if (!std::isfinite(nextChiSquare)) break;
     if (nextChiSquare > currentChiSquare * (1.0 + kRoundingAllowance)) break;
     ++taken;
-    const bool small = IsSmallStep(current, next);
     current.swap(next);
     currentChiSquare = nextChiSquare;
     if (currentChiSquare <= startChiSquare) {
@@ -135,7 +136,6 @@ PolishResult PolishWithGaussNewton(FitProblem& problem, std::vector<double>& par
       chiSquare = currentChiSquare;
       result.steps = taken;
     }
-    if (small) break;
   }
   result.rankDeficient = taken == 0 && step.RankDeficient();
   return result;

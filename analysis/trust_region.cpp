@@ -11,7 +11,7 @@ namespace {
 
 // Tolerances of GSL's convergence test: the step relative to the parameters, and the
 // scaled gradient. The final digits are left to the Gauss-Newton polish.
-constexpr double kStepTolerance = 1e-10;
+constexpr double kStepTolerance = 1e-8;
 constexpr double kGradientTolerance = 1e-12;
 // What a residual that cannot be computed counts as: far worse than any real one, yet
 // small enough that the sum of squares over a million points stays finite.

@@ -571,6 +571,8 @@ TEST_F(NonlinearFitCommandTest, TheMethodChosenIsTheNextFitsChoice) {
   fit->SetMethod(FitMethod::kTrustRegion);
   const EquationModel model{"Exponential", "Growth model", "a*exp(b*x)", "", ""};
   ASSERT_EQ(FinishNonlinearFit(document, prompter, model, *fit), kNoError);
+  ASSERT_EQ(document.DataPlot().GraphCount(), 1);  // the same fitted graph as ever
+  EXPECT_EQ(document.DataPlot().Graph(0).Expr1(), fit->FittedEquation());
   EXPECT_EQ(document.Settings().dataAnalysis.fitMethod, 1);
   explorer.SelectNode(explorer.FindItemNode(ItemKind::DataTable, "Growth"));  // the graph took it
   const std::unique_ptr<NonlinearFit> next = BeginNonlinearFit(document, prompter);

@@ -42,12 +42,12 @@ class GaussNewtonStep {
         fittedValues_(gsl_vector_alloc(p)),
         permutation_(gsl_permutation_alloc(p)) {}
 
-  // The parameters one step on, or false when there is no step to trust.
+  // The parameters one step on, or false when there is no step to trust. The seed, when
+  // it has both parts, stands for the evaluation at `parameters`; it is used once.
   bool Next(FitProblem& problem, const std::vector<double>& parameters,
-            std::vector<double>& next) {
+            std::vector<double>& next, PolishSeed& seed) {
     rankDeficient_ = false;
-    if (problem.WeightedResiduals(parameters, *residuals_) != kNoError) return false;
-    if (problem.WeightedJacobian(parameters, *jacobian_) != kNoError) return false;
+    if (!Evaluate(problem, parameters, seed)) return false;
     if (!Finite(*residuals_) || !FiniteJacobian()) return false;
     int sign = 0;
     if (gsl_linalg_QRPT_decomp(jacobian_.get(), tau_.get(), permutation_.get(), &sign,
@@ -73,6 +73,18 @@ class GaussNewtonStep {
   bool RankDeficient() const { return rankDeficient_; }
 
  private:
+  bool Evaluate(FitProblem& problem, const std::vector<double>& parameters, PolishSeed& seed) {
+    const bool seeded = seed.residuals != nullptr && seed.jacobian != nullptr;
+    if (seeded) {
+      gsl_vector_memcpy(residuals_.get(), seed.residuals);
+      gsl_matrix_memcpy(jacobian_.get(), seed.jacobian);
+      seed = {};
+      return true;
+    }
+    return problem.WeightedResiduals(parameters, *residuals_) == kNoError &&
+           problem.WeightedJacobian(parameters, *jacobian_) == kNoError;
+  }
+
   static bool Finite(const gsl_vector& v) {
     for (std::size_t i = 0; i < v.size; ++i) {
       if (!std::isfinite(gsl_vector_get(&v, i))) return false;
@@ -109,7 +121,7 @@ bool IsSmallStep(const std::vector<double>& from, const std::vector<double>& to)
 }  // namespace
 
 PolishResult PolishWithGaussNewton(FitProblem& problem, std::vector<double>& parameters,
-                                   double& chiSquare) {
+                                   double& chiSquare, PolishSeed seed) {
   const std::size_t p = static_cast<std::size_t>(problem.FittedCount());
   // A least-squares step needs at least as many points as fitted parameters.
   if (p == 0 || problem.PointCount() < p) return {};
@@ -122,7 +134,7 @@ PolishResult PolishWithGaussNewton(FitProblem& problem, std::vector<double>& par
   int taken = 0;
   PolishResult result;
   // A negligible step means the steps have converged: where it would lead is no better.
-  while (taken < kMaxPolishSteps && step.Next(problem, current, next) &&
+  while (taken < kMaxPolishSteps && step.Next(problem, current, next, seed) &&
          !IsSmallStep(current, next)) {
     double nextChiSquare = 0.0;
     if (problem.Values(next, values, nextChiSquare) != kNoError) break;

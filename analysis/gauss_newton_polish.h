@@ -29,7 +29,15 @@ inline constexpr int kMaxPolishSteps = 40;
 // rank or an evaluation that fails or is not finite ends the polishing. `parameters` and
 // `chiSquare` become those of the last step whose chi-square is not above the starting
 // one, so polishing never reports a worse fit.
+//
+// A method that ends with the weighted residuals and Jacobian at `parameters` in hand (as
+// problem.WeightedResiduals and WeightedJacobian give them) may pass them as `seed`, which
+// saves the first step their evaluation.
+struct PolishSeed {
+  const gsl_vector* residuals = nullptr;
+  const gsl_matrix* jacobian = nullptr;
+};
 PolishResult PolishWithGaussNewton(FitProblem& problem, std::vector<double>& parameters,
-                                   double& chiSquare);
+                                   double& chiSquare, PolishSeed seed = {});
 
 }  // namespace orvella

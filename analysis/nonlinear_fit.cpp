@@ -126,11 +126,7 @@ CalcError NonlinearFit::Search(FitProblem& problem, LevenbergMarquardt& method,
   if (method_ == FitMethod::kTrustRegion) {
     const TrustRegionResult result = RunTrustRegion(problem, solution, chiSquare, IterationLimit());
     iterations_ = result.iterations;
-    if (result.code != kNoError) return result.code;
-    // GSL's convergence test also stops on a plateau where a parameter no longer matters;
-    // the classic method finds its curvature singular there, and so must this one.
-    if (PolishWithGaussNewton(problem, solution, chiSquare).rankDeficient) return kSingularMatrix;
-    return kNoError;
+    return result.code;
   }
   const FitLoopResult result = RunLevenbergMarquardt(method, solution, IterationLimit());
   iterations_ = result.iterations;

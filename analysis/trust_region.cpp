@@ -1,10 +1,13 @@
 #include "analysis/trust_region.h"
 
+#include <gsl/gsl_blas.h>
 #include <gsl/gsl_errno.h>
 #include <gsl/gsl_multifit_nlinear.h>
 
 #include <cmath>
 #include <memory>
+
+#include "analysis/gauss_newton_polish.h"
 
 namespace orvella {
 namespace {
@@ -25,14 +28,18 @@ using Workspace = std::unique_ptr<gsl_multifit_nlinear_workspace, WorkspaceFree>
 struct CallbackData {
   FitProblem& problem;
   std::vector<double> parameters;  // all of them, the held ones as given
+  // At the start a failing model is the user's to hear about, not a bad step.
+  bool atStart = true;
+  CalcError startError = kNoError;
   CalcError jacobianError = kNoError;
 };
 
 int Residuals(const gsl_vector* fittedValues, void* data, gsl_vector* residuals) {
   CallbackData& callback = *static_cast<CallbackData*>(data);
   callback.problem.Spread(*fittedValues, callback.parameters);
-  const bool failed =
-      callback.problem.WeightedResiduals(callback.parameters, *residuals) != kNoError;
+  const CalcError code = callback.problem.WeightedResiduals(callback.parameters, *residuals);
+  if (callback.atStart) callback.startError = code;
+  const bool failed = code != kNoError;
   for (std::size_t i = 0; i < residuals->size; ++i) {
     double& residual = residuals->data[i * residuals->stride];
     if (failed || !std::isfinite(residual)) residual = kHugeResidual;
@@ -62,52 +69,74 @@ Workspace Allocate(std::size_t n, std::size_t p) {
 }
 
 CalcError FailureOf(int status, const CallbackData& callback) {
+  if (callback.startError != kNoError) return callback.startError;
   if (callback.jacobianError != kNoError) return callback.jacobianError;
   return status == GSL_ENOMEM ? kOutOfMemory : kSingularMatrix;
+}
+
+gsl_multifit_nlinear_fdf Callbacks(CallbackData& callback) {
+  gsl_multifit_nlinear_fdf fdf{};
+  fdf.f = Residuals;
+  fdf.df = Jacobian;
+  fdf.n = callback.problem.PointCount();
+  fdf.p = static_cast<std::size_t>(callback.problem.FittedCount());
+  fdf.params = &callback;
+  return fdf;
+}
+
+// GSL's iterations until its test is met, no step lowers chi-square any more, or the
+// limit is reached; result.code is set for the last two.
+void Iterate(gsl_multifit_nlinear_workspace& work, const CallbackData& callback,
+             int iterationLimit, TrustRegionResult& result) {
+  int info = 0;
+  int status = GSL_CONTINUE;
+  while (status == GSL_CONTINUE && result.iterations < iterationLimit) {
+    ++result.iterations;
+    status = gsl_multifit_nlinear_iterate(&work);
+    // No step found that lowers chi-square: the method stands at the minimum as far as
+    // its steps can tell.
+    if (status == GSL_ENOPROG) return;
+    if (status != GSL_SUCCESS) {
+      result.code = FailureOf(status, callback);
+      return;
+    }
+    status = gsl_multifit_nlinear_test(kStepTolerance, kGradientTolerance, 0.0, &info, &work);
+  }
+  if (status == GSL_CONTINUE) result.code = kMaxIterationsExceeded;
 }
 
 }  // namespace
 
 TrustRegionResult RunTrustRegion(FitProblem& problem, std::vector<double>& parameters,
                                  double& chiSquare, int iterationLimit) {
-  std::vector<double> values;
-  // At the start a failing model is the user's to hear about, not a bad step.
-  if (CalcError code = problem.Values(parameters, values, chiSquare)) return {code, 0};
   const std::size_t p = static_cast<std::size_t>(problem.FittedCount());
-  if (p == 0) return {};
+  if (p == 0) {
+    std::vector<double> values;
+    return {problem.Values(parameters, values, chiSquare), 0};
+  }
   Workspace work = Allocate(problem.PointCount(), p);
   if (!work) return {kOutOfMemory, 0};
-
   CallbackData callback{problem, parameters};
-  gsl_multifit_nlinear_fdf fdf{};
-  fdf.f = Residuals;
-  fdf.df = Jacobian;
-  fdf.n = problem.PointCount();
-  fdf.p = p;
-  fdf.params = &callback;
+  gsl_multifit_nlinear_fdf fdf = Callbacks(callback);
   std::unique_ptr<gsl_vector, decltype(&gsl_vector_free)> start(gsl_vector_alloc(p),
                                                                  gsl_vector_free);
   problem.Gather(parameters, *start);
-  if (int status = gsl_multifit_nlinear_init(start.get(), &fdf, work.get())) {
-    return {FailureOf(status, callback), 0};
+  const int initStatus = gsl_multifit_nlinear_init(start.get(), &fdf, work.get());
+  if (initStatus != GSL_SUCCESS || callback.startError != kNoError) {
+    return {FailureOf(initStatus, callback), 0};
   }
+  callback.atStart = false;
 
   TrustRegionResult result;
-  int info = 0;
-  int status = GSL_CONTINUE;
-  while (status == GSL_CONTINUE && result.iterations < iterationLimit) {
-    ++result.iterations;
-    status = gsl_multifit_nlinear_iterate(work.get());
-    // No step found that lowers chi-square: the method stands at the minimum as far as
-    // its steps can tell.
-    if (status == GSL_ENOPROG) break;
-    if (status != GSL_SUCCESS) return {FailureOf(status, callback), result.iterations};
-    status = gsl_multifit_nlinear_test(kStepTolerance, kGradientTolerance, 0.0, &info,
-                                       work.get());
-  }
-  if (status == GSL_CONTINUE) result.code = kMaxIterationsExceeded;
+  Iterate(*work, callback, iterationLimit, result);
+  if (result.code != kNoError) return result;
   problem.Spread(*gsl_multifit_nlinear_position(work.get()), parameters);
-  if (CalcError code = problem.Values(parameters, values, chiSquare)) result.code = code;
+  const gsl_vector* residuals = gsl_multifit_nlinear_residual(work.get());
+  gsl_blas_ddot(residuals, residuals, &chiSquare);
+  const PolishSeed seed{residuals, gsl_multifit_nlinear_jac(work.get())};
+  if (PolishWithGaussNewton(problem, parameters, chiSquare, seed).rankDeficient) {
+    result.code = kSingularMatrix;
+  }
   return result;
 }
 

@@ -159,10 +159,11 @@ void BM_GslNonlinearFit(benchmark::State& state) {
 BENCHMARK(BM_GslNonlinearFit)->Unit(benchmark::kMillisecond)->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-// What stands between the methods: one residual sweep and one Jacobian sweep over the
-// 10,000 points, through the expression engine (the model and its four derivative
-// engines) and by the hand-written C above. GSL's driver asks for 10 and 7 of them.
-void BM_EngineSweeps(benchmark::State& state) {
+// What stands between the methods: a residual sweep (argument 0) or a Jacobian sweep
+// (argument 1) over the 10,000 points, through the expression engine (the model and its
+// four derivative engines) and by the hand-written C above. GSL's driver asks for 10
+// residual and 7 Jacobian sweeps on this fit.
+void BM_EngineSweep(benchmark::State& state) {
   ResetBoundVariables();
   const Data& data = BenchData();
   const std::vector<double> sigma(kPoints, 1.0);
@@ -173,30 +174,36 @@ void BM_EngineSweeps(benchmark::State& state) {
   gsl_vector* residuals = gsl_vector_alloc(kPoints);
   gsl_matrix* jacobian = gsl_matrix_alloc(kPoints, 4);
   for (auto _ : state) {
-    problem.WeightedResiduals(kStart, *residuals);
-    problem.WeightedJacobian(kStart, *jacobian);
-    benchmark::DoNotOptimize(jacobian->data);
+    if (state.range(0) == 0) {
+      problem.WeightedResiduals(kStart, *residuals);
+    } else {
+      problem.WeightedJacobian(kStart, *jacobian);
+    }
+    benchmark::ClobberMemory();
   }
   gsl_matrix_free(jacobian);
   gsl_vector_free(residuals);
 }
-BENCHMARK(BM_EngineSweeps)->Unit(benchmark::kMillisecond)->Repetitions(5)
+BENCHMARK(BM_EngineSweep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-void BM_HandWrittenSweeps(benchmark::State& state) {
+void BM_HandWrittenSweep(benchmark::State& state) {
   Data data = BenchData();
   gsl_vector_const_view start = gsl_vector_const_view_array(kStart, 4);
   gsl_vector* residuals = gsl_vector_alloc(kPoints);
   gsl_matrix* jacobian = gsl_matrix_alloc(kPoints, 4);
   for (auto _ : state) {
-    GslResiduals(&start.vector, &data, residuals);
-    GslJacobian(&start.vector, &data, jacobian);
-    benchmark::DoNotOptimize(jacobian->data);
+    if (state.range(0) == 0) {
+      GslResiduals(&start.vector, &data, residuals);
+    } else {
+      GslJacobian(&start.vector, &data, jacobian);
+    }
+    benchmark::ClobberMemory();
   }
   gsl_matrix_free(jacobian);
   gsl_vector_free(residuals);
 }
-BENCHMARK(BM_HandWrittenSweeps)->Unit(benchmark::kMillisecond)->Repetitions(5)
+BENCHMARK(BM_HandWrittenSweep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -113,15 +113,18 @@ CalcError NonlinearFit::Run() {
   FitProblem problem(model_, points, fitted);
   LevenbergMarquardt method(model_, points, fitted);
   std::vector<double> solution = ChooseStartingValues();
-  if (CalcError code = Search(problem, method, solution)) return code;
+  bool classicEnd = false;
+  if (CalcError code = Search(problem, method, solution, classicEnd)) return code;
   // Whichever method searched, the covariance is the classic method's where the fit ended.
-  if (CalcError code = method.Start(solution)) return code;
-  if (CalcError code = method.Finish()) return code;
+  if (!classicEnd) {
+    if (CalcError code = method.Start(solution)) return code;
+    if (CalcError code = method.Finish()) return code;
+  }
   return KeepResults(method);
 }
 
 CalcError NonlinearFit::Search(FitProblem& problem, LevenbergMarquardt& method,
-                               std::vector<double>& solution) {
+                               std::vector<double>& solution, bool& classicEnd) {
   double chiSquare = 0.0;
   if (method_ == FitMethod::kTrustRegion) {
     const TrustRegionResult result = RunTrustRegion(problem, solution, chiSquare, IterationLimit());
@@ -133,7 +136,7 @@ CalcError NonlinearFit::Search(FitProblem& problem, LevenbergMarquardt& method,
   if (result.code != kNoError) return result.code;
   solution = method.Parameters();
   chiSquare = method.ChiSquare();
-  PolishWithGaussNewton(problem, solution, chiSquare);
+  classicEnd = PolishWithGaussNewton(problem, solution, chiSquare).steps == 0;
   return kNoError;
 }
 

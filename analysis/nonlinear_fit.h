@@ -89,8 +89,10 @@ class NonlinearFit {
   bool Valid(int index) const { return index >= 0 && index < ParameterCount(); }
   std::vector<double> ChooseStartingValues();
   std::vector<int> FittedFlags() const;
-  // The chosen method from the start in `solution` to the minimum, polished.
-  CalcError Search(FitProblem& problem, LevenbergMarquardt& method, std::vector<double>& solution);
+  // The chosen method from the start in `solution` to the minimum, polished. classicEnd:
+  // the solution is where the classic method ended, its covariance already computed.
+  CalcError Search(FitProblem& problem, LevenbergMarquardt& method, std::vector<double>& solution,
+                   bool& classicEnd);
   // The method's parameters, chi-square, covariance and curvature, all of them finite, or
   // kNumberOutOfRange.
   CalcError KeepResults(const LevenbergMarquardt& method);

@@ -75,6 +75,7 @@ class FitProblem {
   std::vector<double> gradient_;
 };
 
+// No value is infinite or NaN.
 bool AllFinite(std::span<const double> values);
 
 }  // namespace orvella

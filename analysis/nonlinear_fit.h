@@ -10,6 +10,8 @@
 
 #include "analysis/data_table.h"
 #include "analysis/fit_method.h"
+#include "analysis/fit_problem.h"
+#include "analysis/levenberg_marquardt.h"
 #include "analysis/matrix_kernels.h"
 #include "analysis/nonlinear_model.h"
 #include "engine/calc_error.h"

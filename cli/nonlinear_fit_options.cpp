@@ -53,7 +53,9 @@ std::string ApplyStartValue(std::string_view item, char decimalPoint, NonlinearF
 
 std::string ApplyMethod(const std::string& name, NonlinearFit& fit) {
   const std::optional<FitMethod> method = FindChoice<FitMethod>(kMethods, name);
-  if (!method) return "unknown method: " + name + " (one of " + ChoiceNames<FitMethod>(kMethods) + ")";
+  if (!method) {
+    return "unknown method: " + name + " (one of " + ChoiceNames<FitMethod>(kMethods) + ")";
+  }
   fit.SetMethod(*method);
   return {};
 }

@@ -14,7 +14,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -226,26 +228,59 @@ void CheckExpected(Expect expected, const FitOutcome& outcome, const NistCase& n
   }
 }
 
-// Every problem-start by one method, each checked against its expectation; the average
-// digits over all of them, the failures counting 0, must reach `averageDigits`: the final
-// Gauss-Newton steps are what takes ENSO, Thurber and MGH09 past 9 digits.
-void CheckMethod(FitMethod method, double averageDigits) {
-  ResetBoundVariables();
-  double digits = 0.0;
+struct SweepScore {
+  int solved = 0;  // to at least 4 digits
   int count = 0;
+  double digits = 0.0;
+  std::string failures;  // the problem-starts not solved, with what ended them
+
+  double AverageDigits() const { return count == 0 ? 0.0 : digits / count; }
+  void Add(const NistCase& nist, int start, const FitOutcome& outcome) {
+    ++count;
+    digits += outcome.digits;
+    if (outcome.digits >= kSolvedDigits) {
+      ++solved;
+      return;
+    }
+    if (!failures.empty()) failures += ", ";
+    failures += std::string(nist.name) + " " + std::to_string(start + 1) + " (" +
+                (outcome.code != kNoError ? "code " + std::to_string(outcome.code)
+                                          : "stops short") + ")";
+  }
+};
+
+using OutcomeCheck =
+    std::function<void(const NistCase&, const NistProblem&, int start, const FitOutcome&)>;
+
+// Every problem-start by one method at one limit; `check`, when given, sees each outcome.
+SweepScore Sweep(FitMethod method, int limit, const OutcomeCheck& check) {
+  ResetBoundVariables();
+  SweepScore score;
   for (const NistCase& nist : kCases) {
     const NistProblem problem = LoadProblem(nist);
     for (int start = 0; start < 2; ++start) {
       SCOPED_TRACE(std::string(nist.name) + " start " + std::to_string(start + 1));
-      const FitOutcome outcome = FitFromStart(nist, problem, start, method, kIterationLimit);
-      const bool classic = method == FitMethod::kLevenbergMarquardt;
-      CheckExpected(classic ? nist.classic[start] : nist.trustRegion[start], outcome, nist,
-                    problem);
-      digits += outcome.digits;
-      ++count;
+      const FitOutcome outcome = FitFromStart(nist, problem, start, method, limit);
+      if (check) check(nist, problem, start, outcome);
+      score.Add(nist, start, outcome);
     }
   }
-  EXPECT_GE(digits / count, averageDigits);
+  return score;
+}
+
+// Each problem-start checked against its expectation; the average digits over all of
+// them, the failures counting 0, must reach `averageDigits`: the final Gauss-Newton steps
+// are what takes ENSO, Thurber and MGH09 past 9 digits.
+void CheckMethod(FitMethod method, double averageDigits) {
+  const bool classic = method == FitMethod::kLevenbergMarquardt;
+  const SweepScore score = Sweep(method, kIterationLimit,
+                                 [&](const NistCase& nist, const NistProblem& problem, int start,
+                                     const FitOutcome& outcome) {
+                                   const Expect expected =
+                                       classic ? nist.classic[start] : nist.trustRegion[start];
+                                   CheckExpected(expected, outcome, nist, problem);
+                                 });
+  EXPECT_GE(score.AverageDigits(), averageDigits);
 }
 
 TEST(NistNonlinearTest, ClassicMethodFromBothStarts) {
@@ -257,34 +292,13 @@ TEST(NistNonlinearTest, TrustRegionFromBothStarts) { CheckMethod(FitMethod::kTru
 // The measured table: solved (at least 4 digits) and the average digits for each method at
 // 100 and 1000 iterations, with the problem-starts that were not solved.
 TEST(NistNonlinearTest, DISABLED_PrintsSolvedTable) {
-  ResetBoundVariables();
-  std::vector<NistProblem> problems;
-  for (const NistCase& nist : kCases) problems.push_back(LoadProblem(nist));
   std::printf("| method | iterations | solved | average digits | not solved |\n");
   std::printf("|---|---|---|---|---|\n");
   for (const FitMethodName& method : kFitMethodNames) {
     for (int limit : {100, 1000}) {
-      int solved = 0;
-      int count = 0;
-      double digits = 0.0;
-      std::string failures;
-      for (std::size_t k = 0; k < std::size(kCases); ++k) {
-        for (int start = 0; start < 2; ++start) {
-          const FitOutcome outcome = FitFromStart(kCases[k], problems[k], start, method.method, limit);
-          ++count;
-          digits += outcome.digits;
-          if (outcome.digits >= kSolvedDigits) {
-            ++solved;
-            continue;
-          }
-          if (!failures.empty()) failures += ", ";
-          failures += std::string(kCases[k].name) + " " + std::to_string(start + 1) + " (" +
-                      (outcome.code != kNoError ? "code " + std::to_string(outcome.code)
-                                                : "stops short") + ")";
-        }
-      }
-      std::printf("| %s | %d | %d of %d | %.2f | %s |\n", std::string(method.label).c_str(), limit,
-                  solved, count, digits / count, failures.c_str());
+      const SweepScore score = Sweep(method.method, limit, nullptr);
+      std::printf("| %s | %d | %d of %d | %.2f | %s |\n", std::string(method.label).c_str(),
+                  limit, score.solved, score.count, score.AverageDigits(), score.failures.c_str());
     }
   }
 }

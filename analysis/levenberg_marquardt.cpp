@@ -53,6 +53,15 @@ CalcError LevenbergMarquardt::Start(std::span<const double> start) {
   return kNoError;
 }
 
+void LevenbergMarquardt::StandAt(std::span<const double> parameters, double chiSquare,
+                                 DenseMatrix alpha) {
+  parameters_.assign(parameters.begin(), parameters.end());
+  chiSquare_ = chiSquare;
+  bestChiSquare_ = chiSquare;
+  alpha_ = std::move(alpha);
+  beta_ = DenseMatrix(alpha_.Rows(), 1);
+}
+
 CalcError LevenbergMarquardt::Step() {
   // The trial matrices are scratch for the solution first, then receive the trial curvature.
   if (CalcError code = SolveDamped(lambda_, trialAlpha_, trialBeta_)) return code;

@@ -24,6 +24,9 @@ class LevenbergMarquardt {
 
   // lambda = 0.001 and alpha, beta and chi-square at `start`. Codes: the model's.
   CalcError Start(std::span<const double> start);
+  // Where another method ended with chi-square and alpha (fitted x fitted) in hand: the
+  // state Finish needs, without a sweep over the points.
+  void StandAt(std::span<const double> parameters, double chiSquare, DenseMatrix alpha);
   // One trial step: accepted (lambda / 10) when it lowers chi-square, else rejected
   // (lambda * 10). A trial whose chi-square or curvature is not finite is rejected too:
   // accepted, it would leave nothing finite to step from. Codes: kSingularMatrix, the

@@ -113,31 +113,36 @@ CalcError NonlinearFit::Run() {
   FitProblem problem(model_, points, fitted);
   LevenbergMarquardt method(model_, points, fitted);
   std::vector<double> solution = ChooseStartingValues();
-  bool classicEnd = false;
-  if (CalcError code = Search(problem, method, solution, classicEnd)) return code;
-  // Whichever method searched, the covariance is the classic method's where the fit ended.
-  if (!classicEnd) {
-    if (CalcError code = method.Start(solution)) return code;
-    if (CalcError code = method.Finish()) return code;
-  }
+  if (CalcError code = Search(problem, method, solution)) return code;
   return KeepResults(method);
 }
 
+// Whichever method searched, the covariance is the classic method's (the inverse of alpha)
+// where the fit ended; alpha is computed again only when it is not at hand there.
 CalcError NonlinearFit::Search(FitProblem& problem, LevenbergMarquardt& method,
-                               std::vector<double>& solution, bool& classicEnd) {
+                               std::vector<double>& solution) {
   double chiSquare = 0.0;
   if (method_ == FitMethod::kTrustRegion) {
-    const TrustRegionResult result = RunTrustRegion(problem, solution, chiSquare, IterationLimit());
+    TrustRegionResult result = RunTrustRegion(problem, solution, chiSquare, IterationLimit());
     iterations_ = result.iterations;
-    return result.code;
+    if (result.code != kNoError) return result.code;
+    if (result.curvature.Rows() == 0) return CovarianceAt(method, solution);
+    method.StandAt(solution, chiSquare, std::move(result.curvature));
+    return method.Finish();
   }
   const FitLoopResult result = RunLevenbergMarquardt(method, solution, IterationLimit());
   iterations_ = result.iterations;
   if (result.code != kNoError) return result.code;
   solution = method.Parameters();
   chiSquare = method.ChiSquare();
-  classicEnd = PolishWithGaussNewton(problem, solution, chiSquare).steps == 0;
-  return kNoError;
+  if (PolishWithGaussNewton(problem, solution, chiSquare).steps == 0) return kNoError;
+  return CovarianceAt(method, solution);
+}
+
+CalcError NonlinearFit::CovarianceAt(LevenbergMarquardt& method,
+                                     std::span<const double> solution) {
+  if (CalcError code = method.Start(solution)) return code;
+  return method.Finish();
 }
 
 CalcError NonlinearFit::KeepResults(const LevenbergMarquardt& method) {

@@ -91,10 +91,11 @@ class NonlinearFit {
   bool Valid(int index) const { return index >= 0 && index < ParameterCount(); }
   std::vector<double> ChooseStartingValues();
   std::vector<int> FittedFlags() const;
-  // The chosen method from the start in `solution` to the minimum, polished. classicEnd:
-  // the solution is where the classic method ended, its covariance already computed.
-  CalcError Search(FitProblem& problem, LevenbergMarquardt& method, std::vector<double>& solution,
-                   bool& classicEnd);
+  // The chosen method from the start in `solution` to the minimum, polished, with `method`
+  // left standing there with its covariance.
+  CalcError Search(FitProblem& problem, LevenbergMarquardt& method, std::vector<double>& solution);
+  // `method` moved to `solution` and its covariance computed there.
+  static CalcError CovarianceAt(LevenbergMarquardt& method, std::span<const double> solution);
   // The method's parameters, chi-square, covariance and curvature, all of them finite, or
   // kNumberOutOfRange.
   CalcError KeepResults(const LevenbergMarquardt& method);

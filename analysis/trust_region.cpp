@@ -74,6 +74,22 @@ CalcError FailureOf(int status, const CallbackData& callback) {
   return status == GSL_ENOMEM ? kOutOfMemory : kSingularMatrix;
 }
 
+// 1-based, as the classic method keeps it.
+DenseMatrix CurvatureOf(const gsl_matrix& jacobian) {
+  const int p = static_cast<int>(jacobian.size2);
+  DenseMatrix alpha(p, p);
+  for (std::size_t i = 0; i < jacobian.size1; ++i) {
+    const double* row = jacobian.data + i * jacobian.tda;
+    for (int j = 0; j < p; ++j) {
+      for (int k = 0; k <= j; ++k) alpha(j + 1, k + 1) += row[j] * row[k];
+    }
+  }
+  for (int j = 2; j <= p; ++j) {
+    for (int k = 1; k < j; ++k) alpha(k, j) = alpha(j, k);
+  }
+  return alpha;
+}
+
 gsl_multifit_nlinear_fdf Callbacks(CallbackData& callback) {
   gsl_multifit_nlinear_fdf fdf{};
   fdf.f = Residuals;
@@ -133,10 +149,11 @@ TrustRegionResult RunTrustRegion(FitProblem& problem, std::vector<double>& param
   problem.Spread(*gsl_multifit_nlinear_position(work.get()), parameters);
   const gsl_vector* residuals = gsl_multifit_nlinear_residual(work.get());
   gsl_blas_ddot(residuals, residuals, &chiSquare);
-  const PolishSeed seed{residuals, gsl_multifit_nlinear_jac(work.get())};
-  if (PolishWithGaussNewton(problem, parameters, chiSquare, seed).rankDeficient) {
-    result.code = kSingularMatrix;
-  }
+  const gsl_matrix* jacobian = gsl_multifit_nlinear_jac(work.get());
+  const PolishResult polished =
+      PolishWithGaussNewton(problem, parameters, chiSquare, PolishSeed{residuals, jacobian});
+  if (polished.rankDeficient) result.code = kSingularMatrix;
+  if (polished.steps == 0) result.curvature = CurvatureOf(*jacobian);
   return result;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/fit_problem.h"
+#include "analysis/matrix_kernels.h"
 #include "engine/calc_error.h"
 
 namespace orvella {
@@ -14,6 +15,9 @@ namespace orvella {
 struct TrustRegionResult {
   CalcError code = kNoError;
   int iterations = 0;
+  // alpha = J^T J of the weighted Jacobian at the solution when it is at hand (the polish
+  // kept GSL's point); empty otherwise.
+  DenseMatrix curvature;
 };
 
 // From `parameters` (all of them; the held ones stay as they are) to the minimum, which

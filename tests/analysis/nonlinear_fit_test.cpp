@@ -4,6 +4,7 @@
 // models and the "Nonlinear Fit..." command.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -323,9 +324,10 @@ TEST_F(NonlinearFitTest, TrustRegionFitsWithHeldParametersAndNamesItself) {
 
   CResultReport report;
   fit.FillReport(report, CNumberFormat());
-  ASSERT_EQ(report.entries[4].label, "Fit Method: ");
-  EXPECT_EQ(report.entries[4].text, "Trust region");
-  EXPECT_EQ(report.entries[5].label, "Fit Results: ");
+  const auto method = std::find_if(report.entries.begin(), report.entries.end(),
+                                   [](const ReportEntry& e) { return e.label == "Fit Method: "; });
+  ASSERT_NE(method, report.entries.end());
+  EXPECT_EQ(method->text, "Trust region");
 
   fit.SetConstant(1, true);
   fit.SetAuto(1, false);

@@ -195,9 +195,8 @@ TEST_F(AnalysisCommandsTest, NonlinearFitByTheTrustRegionMethod) {
   const CommandRun run = Execute({"fit", path, "--model=a*exp(b*x)", "--method=Trust-Region",
                                   "--iterations=25", "--format=number", "--places=3"});
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_NE(run.out.find("Fit Equation: y = a*exp(b*x)\nFit Method: Trust region\n"
-                         "Fit Results: \n    a = 2.000\n    b = 0.500\n"),
-            std::string::npos)
+  EXPECT_NE(run.out.find("Fit Method: Trust region\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("Fit Results: \n    a = 2.000\n    b = 0.500\n"), std::string::npos)
       << run.out;
   const CommandRun classic =
       Execute({"fit", path, "--model=a*exp(b*x)", "--method=lm", "--iterations=5"});

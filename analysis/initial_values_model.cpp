@@ -23,8 +23,10 @@ std::optional<int> WholeNumber(std::string_view text) {
 
 }  // namespace
 
-InitialValuesModel::InitialValuesModel(const NonlinearFit& fit)
-    : iterationText_(std::to_string(fit.IterationLimit())) {
+InitialValuesModel::InitialValuesModel(const NonlinearFit& fit) : method_(fit.Method()) {
+  for (const FitMethodName& name : kFitMethodNames) {
+    iterationTexts_[FitMethodIndex(name.method)] = std::to_string(fit.IterationLimit(name.method));
+  }
   for (int i = 0; i < fit.ParameterCount(); ++i) {
     Entry entry;
     entry.name = fit.ParameterName(i);
@@ -86,7 +88,11 @@ void InitialValuesModel::Apply(NonlinearFit& fit) const {
     const bool edited = entry.valueText != entry.shownText;
     fit.SetInitialValue(i, edited ? std::strtod(entry.valueText.c_str(), nullptr) : entry.value);
   }
-  if (std::optional<int> limit = WholeNumber(iterationText_)) fit.SetIterationLimit(*limit);
+  fit.SetMethod(method_);
+  for (const FitMethodName& name : kFitMethodNames) {
+    const std::string& text = iterationTexts_[FitMethodIndex(name.method)];
+    if (std::optional<int> limit = WholeNumber(text)) fit.SetIterationLimit(name.method, *limit);
+  }
 }
 
 }  // namespace orvella

@@ -1,15 +1,19 @@
 // What the "Initial Values" dialog shows and how its controls depend on each other, without
-// the widgets: per parameter a label, a number field, "Auto" and "Constant"; the iteration
-// limit; OK writes everything back into the fit.
+// the widgets: per parameter a label, a number field, "Auto" and "Constant"; the "Method"
+// choice and the iteration limit of the method chosen; OK writes everything back into the
+// fit.
 //
 // The dialog has twenty rows. A model with more parameters is shown in pages of twenty:
 // row r of page p stands for parameter 20 * p + r, and the edits of every page are kept
 // until OK, so the dialog offers "Previous" and "Next" buttons while PageCount() > 1.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "analysis/fit_method.h"
 
 namespace orvella {
 
@@ -48,13 +52,21 @@ class InitialValuesModel {
   void SetConstant(int row, bool checked);
   void SetValueText(int row, std::string text);
 
-  // The hidden iteration field.
-  const std::string& IterationText() const { return iterationText_; }
-  void SetIterationText(std::string text) { iterationText_ = std::move(text); }
+  // "Method": one of kFitMethodNames, the fit's own choice at first.
+  FitMethod Method() const { return method_; }
+  void SetMethod(FitMethod method) { method_ = method; }
 
-  // OK: flags and values of every parameter, on every page. A field left as shown keeps
-  // the exact starting value rather than its six-digit "%g" form. The iteration limit is
-  // stored only when the field reads as a whole number from 1 to 10000.
+  // The hidden iteration field: the limit of the method chosen. Each method keeps its own
+  // text, so switching the method back and forth loses no edit.
+  const std::string& IterationText() const { return iterationTexts_[FitMethodIndex(method_)]; }
+  void SetIterationText(std::string text) {
+    iterationTexts_[FitMethodIndex(method_)] = std::move(text);
+  }
+
+  // OK: flags and values of every parameter, on every page, and the method. A field left
+  // as shown keeps the exact starting value rather than its six-digit "%g" form. Each
+  // method's iteration limit is stored only when its text reads as a whole number from 1
+  // to 10000.
   void Apply(NonlinearFit& fit) const;
 
  private:
@@ -71,7 +83,8 @@ class InitialValuesModel {
   const Entry* EntryOfRow(int row) const;
 
   std::vector<Entry> parameters_;
-  std::string iterationText_;
+  FitMethod method_;
+  std::array<std::string, kFitMethodCount> iterationTexts_;
   int page_ = 0;
 };
 

@@ -26,50 +26,12 @@ bool IsQuiet(double previous, double current) {
 
 LevenbergMarquardt::LevenbergMarquardt(FitModel& model, FitPoints points,
                                        std::span<const int> fitted)
-    : model_(model), points_(points), fitted_(fitted.begin(), fitted.end()) {
-  for (int k = 0; k < static_cast<int>(fitted_.size()); ++k) {
-    if (fitted_[k] != 0) fittedIndex_.push_back(k);
-  }
-  const int mfit = static_cast<int>(fittedIndex_.size());
-  gradient_.assign(fitted_.size(), 0.0);
+    : problem_(model, points, fitted) {
+  const int mfit = problem_.FittedCount();
   alpha_ = DenseMatrix(mfit, mfit);
   beta_ = DenseMatrix(mfit, 1);
   trialAlpha_ = alpha_;
   trialBeta_ = beta_;
-}
-
-CalcError LevenbergMarquardt::ValuesAt(std::span<const double> parameters,
-                                       std::vector<double>& values, double& chiSquare) {
-  values.resize(points_.x.size());
-  chiSquare = 0.0;
-  model_.SetParameters(parameters);
-  for (std::size_t i = 0; i < points_.x.size(); ++i) {
-    if (CalcError code = model_.Value(points_.x[i], values[i])) return code;
-    const double dy = points_.y[i] - values[i];
-    chiSquare += dy * dy / (points_.sigma[i] * points_.sigma[i]);
-  }
-  return kNoError;
-}
-
-CalcError LevenbergMarquardt::CurvatureFrom(const std::vector<double>& values,
-                                            DenseMatrix& alpha, DenseMatrix& beta) {
-  const int mfit = static_cast<int>(fittedIndex_.size());
-  alpha = DenseMatrix(mfit, mfit);
-  beta = DenseMatrix(mfit, 1);
-  for (std::size_t i = 0; i < points_.x.size(); ++i) {
-    if (CalcError code = model_.Gradient(points_.x[i], gradient_)) return code;
-    const double weight = 1.0 / (points_.sigma[i] * points_.sigma[i]);
-    const double dy = points_.y[i] - values[i];
-    for (int j = 1; j <= mfit; ++j) {
-      const double weighted = weight * gradient_[fittedIndex_[j - 1]];
-      for (int k = 1; k <= j; ++k) alpha(j, k) += weighted * gradient_[fittedIndex_[k - 1]];
-      beta(j, 1) += dy * weighted;
-    }
-  }
-  for (int j = 2; j <= mfit; ++j) {
-    for (int k = 1; k < j; ++k) alpha(k, j) = alpha(j, k);
-  }
-  return kNoError;
 }
 
 CalcError LevenbergMarquardt::SolveDamped(double lambda, DenseMatrix& inverse,
@@ -83,26 +45,35 @@ CalcError LevenbergMarquardt::SolveDamped(double lambda, DenseMatrix& inverse,
 CalcError LevenbergMarquardt::Start(std::span<const double> start) {
   lambda_ = kStartLambda;
   parameters_.assign(start.begin(), start.end());
-  parameters_.resize(fitted_.size(), 0.0);
+  parameters_.resize(problem_.ParameterCount(), 0.0);
   trial_ = parameters_;
-  if (CalcError code = ValuesAt(parameters_, values_, chiSquare_)) return code;
-  if (CalcError code = CurvatureFrom(values_, alpha_, beta_)) return code;
+  if (CalcError code = problem_.Values(parameters_, values_, chiSquare_)) return code;
+  if (CalcError code = problem_.Curvature(values_, alpha_, beta_)) return code;
   bestChiSquare_ = chiSquare_;
   return kNoError;
+}
+
+void LevenbergMarquardt::StandAt(std::span<const double> parameters, double chiSquare,
+                                 DenseMatrix alpha) {
+  parameters_.assign(parameters.begin(), parameters.end());
+  chiSquare_ = chiSquare;
+  bestChiSquare_ = chiSquare;
+  alpha_ = std::move(alpha);
+  beta_ = DenseMatrix(alpha_.Rows(), 1);
 }
 
 CalcError LevenbergMarquardt::Step() {
   // The trial matrices are scratch for the solution first, then receive the trial curvature.
   if (CalcError code = SolveDamped(lambda_, trialAlpha_, trialBeta_)) return code;
   trial_ = parameters_;
-  for (std::size_t j = 0; j < fittedIndex_.size(); ++j) {
-    trial_[fittedIndex_[j]] += trialBeta_(static_cast<int>(j) + 1, 1);
+  for (int j = 0; j < problem_.FittedCount(); ++j) {
+    trial_[problem_.FittedParameter(j)] += trialBeta_(j + 1, 1);
   }
   double trialChiSquare = 0.0;
-  if (CalcError code = ValuesAt(trial_, values_, trialChiSquare)) return code;
-  if (trialChiSquare < bestChiSquare_) {
-    // The curvature is needed only where the method moves to.
-    if (CalcError code = CurvatureFrom(values_, trialAlpha_, trialBeta_)) return code;
+  if (CalcError code = problem_.Values(trial_, values_, trialChiSquare)) return code;
+  bool accepted = false;
+  if (CalcError code = AcceptsTrial(trialChiSquare, accepted)) return code;
+  if (accepted) {
     lambda_ *= kLambdaDown;
     bestChiSquare_ = trialChiSquare;
     std::swap(alpha_, trialAlpha_);
@@ -116,16 +87,26 @@ CalcError LevenbergMarquardt::Step() {
   return kNoError;
 }
 
+CalcError LevenbergMarquardt::AcceptsTrial(double trialChiSquare, bool& accepted) {
+  // Overflowing values make chi-square infinite or NaN, which is never an improvement.
+  accepted = std::isfinite(trialChiSquare) && trialChiSquare < bestChiSquare_;
+  if (!accepted) return kNoError;
+  // The curvature is needed only where the method moves to.
+  if (CalcError code = problem_.Curvature(values_, trialAlpha_, trialBeta_)) return code;
+  accepted = trialAlpha_.IsFinite() && trialBeta_.IsFinite();
+  return kNoError;
+}
+
 CalcError LevenbergMarquardt::Finish() {
   DenseMatrix inverse;
   DenseMatrix delta;
   if (CalcError code = SolveDamped(0.0, inverse, delta)) return code;
-  const int m = static_cast<int>(fitted_.size());
+  const int m = problem_.ParameterCount();
   covariance_ = DenseMatrix(m, m);
   for (int j = 1; j <= inverse.Rows(); ++j) {
     for (int k = 1; k <= inverse.Columns(); ++k) covariance_(j, k) = inverse(j, k);
   }
-  return ExpandCovariance(covariance_, fitted_);
+  return ExpandCovariance(covariance_, problem_.Fitted());
 }
 
 FitLoopResult RunLevenbergMarquardt(LevenbergMarquardt& method, std::span<const double> start,

@@ -10,30 +10,11 @@
 #include <span>
 #include <vector>
 
+#include "analysis/fit_problem.h"
 #include "analysis/matrix_kernels.h"
 #include "engine/calc_error.h"
 
 namespace orvella {
-
-// The model as the method sees it: parameters are set once per sweep over the points, then
-// the value and the gradient are evaluated point by point. They are asked for apart, so
-// that a trial step that turns out worse costs the values alone.
-class FitModel {
- public:
-  virtual ~FitModel() = default;
-  virtual void SetParameters(std::span<const double> values) = 0;
-  // A code other than kNoError ends the fit.
-  virtual CalcError Value(double x, double& y) = 0;
-  // gradient[k] = df/dp_k at x.
-  virtual CalcError Gradient(double x, std::span<double> gradient) = 0;
-};
-
-// The data, one entry per point; every span as long as x.
-struct FitPoints {
-  std::span<const double> x;
-  std::span<const double> y;
-  std::span<const double> sigma;
-};
 
 class LevenbergMarquardt {
  public:
@@ -43,8 +24,13 @@ class LevenbergMarquardt {
 
   // lambda = 0.001 and alpha, beta and chi-square at `start`. Codes: the model's.
   CalcError Start(std::span<const double> start);
+  // Where another method ended with chi-square and alpha (fitted x fitted) in hand: the
+  // state Finish needs, without a sweep over the points.
+  void StandAt(std::span<const double> parameters, double chiSquare, DenseMatrix alpha);
   // One trial step: accepted (lambda / 10) when it lowers chi-square, else rejected
-  // (lambda * 10). Codes: kSingularMatrix, the model's at the trial parameters.
+  // (lambda * 10). A trial whose chi-square or curvature is not finite is rejected too:
+  // accepted, it would leave nothing finite to step from. Codes: kSingularMatrix, the
+  // model's at the trial parameters.
   CalcError Step();
   // The covariance at the accepted parameters, inverse of alpha, spread over all
   // parameters with zero rows and columns for held ones. Codes: kSingularMatrix.
@@ -59,22 +45,16 @@ class LevenbergMarquardt {
   const DenseMatrix& Curvature() const { return alpha_; }
 
  private:
-  // The model's values at every point and chi-square, for `parameters`.
-  CalcError ValuesAt(std::span<const double> parameters, std::vector<double>& values,
-                     double& chiSquare);
-  // alpha and beta from the values ValuesAt left for the same parameters.
-  CalcError CurvatureFrom(const std::vector<double>& values, DenseMatrix& alpha,
-                          DenseMatrix& beta);
   // alpha with its diagonal scaled by (1 + lambda), solved against beta.
   CalcError SolveDamped(double lambda, DenseMatrix& inverse, DenseMatrix& delta) const;
 
-  FitModel& model_;
-  FitPoints points_;
-  std::vector<int> fitted_;
-  std::vector<int> fittedIndex_;  // the parameter index of each fitted one
+  // Whether the trial that Values just evaluated is a better place to stand: then its
+  // curvature is in trialAlpha_ and trialBeta_.
+  CalcError AcceptsTrial(double trialChiSquare, bool& accepted);
+
+  FitProblem problem_;
   std::vector<double> parameters_;
   std::vector<double> trial_;
-  std::vector<double> gradient_;
   std::vector<double> values_;  // the model at every point, for the last parameters tried
   DenseMatrix alpha_;
   DenseMatrix beta_;

@@ -30,6 +30,10 @@ void DenseMatrix::SwapColumns(int first, int second) {
   for (int row = 1; row <= rows_; ++row) std::swap((*this)(row, first), (*this)(row, second));
 }
 
+bool DenseMatrix::IsFinite() const {
+  return std::all_of(values_.begin(), values_.end(), [](double v) { return std::isfinite(v); });
+}
+
 namespace {
 
 // Stands in for an exactly zero pivot so that the factors stay finite.

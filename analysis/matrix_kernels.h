@@ -39,6 +39,8 @@ class DenseMatrix {
 
   void SwapRows(int first, int second);
   void SwapColumns(int first, int second);
+  // No cell is infinite or NaN.
+  bool IsFinite() const;
 
  private:
   std::size_t Index(int row, int column) const {

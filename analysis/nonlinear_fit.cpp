@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "analysis/fit_weights.h"
+#include "analysis/gauss_newton_polish.h"
+#include "analysis/trust_region.h"
 #include "engine/text_util.h"
 
 namespace orvella {
@@ -85,6 +87,12 @@ std::vector<double> NonlinearFit::ChooseStartingValues() {
   return start;
 }
 
+std::vector<int> NonlinearFit::FittedFlags() const {
+  std::vector<int> fitted;
+  for (const Parameter& parameter : parameters_) fitted.push_back(parameter.constant ? 0 : 1);
+  return fitted;
+}
+
 CalcError NonlinearFit::Run() {
   if (equation_.empty()) return kNoError;
   if (table_ == nullptr || table_->ColumnCount() < 2) return kInvalidData;
@@ -94,25 +102,62 @@ CalcError NonlinearFit::Run() {
   const std::vector<double> y = ColumnValues(table_->Column(1));
   const std::vector<double> sigma = FitSigmas(*table_);
   if (x.size() != y.size() || y.size() != sigma.size()) return kInvalidData;
+  // A cell that is not a number would make every chi-square NaN, and the fit would end
+  // wherever it started.
+  if (!AllFinite(x) || !AllFinite(y) || !AllFinite(sigma)) return kNumberOutOfRange;
 
-  const std::vector<double> start = ChooseStartingValues();
-  std::vector<int> fitted;
-  for (const Parameter& parameter : parameters_) fitted.push_back(parameter.constant ? 0 : 1);
-  LevenbergMarquardt method(model_, FitPoints{x, y, sigma}, fitted);
-  const FitLoopResult result = RunLevenbergMarquardt(method, start, iterationLimit_);
-  iterations_ = result.iterations;
-  if (result.code != kNoError) return result.code;
-  KeepResults(method);
-  return kNoError;
+  const std::vector<int> fitted = FittedFlags();
+  // With fewer points than unknowns the minimum is not a point but a whole family.
+  if (std::count(fitted.begin(), fitted.end(), 1) > rows_) return kTooFewDataPoints;
+  const FitPoints points{x, y, sigma};
+  FitProblem problem(model_, points, fitted);
+  LevenbergMarquardt method(model_, points, fitted);
+  std::vector<double> solution = ChooseStartingValues();
+  if (CalcError code = Search(problem, method, solution)) return code;
+  return KeepResults(method);
 }
 
-void NonlinearFit::KeepResults(const LevenbergMarquardt& method) {
+// Whichever method searched, the covariance is the classic method's (the inverse of alpha)
+// where the fit ended; alpha is computed again only when it is not at hand there.
+CalcError NonlinearFit::Search(FitProblem& problem, LevenbergMarquardt& method,
+                               std::vector<double>& solution) {
+  double chiSquare = 0.0;
+  if (method_ == FitMethod::kTrustRegion) {
+    TrustRegionResult result = RunTrustRegion(problem, solution, chiSquare, IterationLimit());
+    iterations_ = result.iterations;
+    if (result.code != kNoError) return result.code;
+    if (result.curvature.Rows() == 0) return CovarianceAt(method, solution);
+    method.StandAt(solution, chiSquare, std::move(result.curvature));
+    return method.Finish();
+  }
+  const FitLoopResult result = RunLevenbergMarquardt(method, solution, IterationLimit());
+  iterations_ = result.iterations;
+  if (result.code != kNoError) return result.code;
+  solution = method.Parameters();
+  chiSquare = method.ChiSquare();
+  if (PolishWithGaussNewton(problem, solution, chiSquare).steps == 0) return kNoError;
+  return CovarianceAt(method, solution);
+}
+
+CalcError NonlinearFit::CovarianceAt(LevenbergMarquardt& method,
+                                     std::span<const double> solution) {
+  if (CalcError code = method.Start(solution)) return code;
+  return method.Finish();
+}
+
+CalcError NonlinearFit::KeepResults(const LevenbergMarquardt& method) {
+  // A fit that ends on numbers that are not finite has not found anything to report.
+  if (!AllFinite(method.Parameters()) || !std::isfinite(method.ChiSquare()) ||
+      !method.Covariance().IsFinite()) {
+    return kNumberOutOfRange;
+  }
   for (int i = 0; i < ParameterCount(); ++i) {
     parameters_[i].fittedValue = method.Parameters()[i];
   }
   covariance_ = method.Covariance();
   curvature_ = method.Curvature();
   chiSquare_ = method.ChiSquare();
+  return kNoError;
 }
 
 double NonlinearFit::ConfidenceHalfWidth(int index) const {
@@ -130,6 +175,10 @@ void NonlinearFit::FillReport(CResultReport& report, const CNumberFormat& format
   report.AddText("Data Table: ", tableName);
   report.AddText("Fit Model: ", modelName_);
   report.AddText("Fit Equation: ", "y = " + equation_);
+  // The classic method's report stays as it always was; another method says its name.
+  if (method_ != FitMethod::kLevenbergMarquardt) {
+    report.AddText("Fit Method: ", std::string(FitMethodLabel(method_)));
+  }
   report.AddText("Fit Results: ", "");
   for (int i = 0; i < ParameterCount(); ++i) report.AddNumber(ParameterName(i), FittedValue(i), true);
   report.AddText("Uncertainties: ", "");

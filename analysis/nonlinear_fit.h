@@ -3,11 +3,15 @@
 // Levenberg-Marquardt run with symbolic derivatives, and the report of the result.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "analysis/data_table.h"
+#include "analysis/fit_method.h"
+#include "analysis/fit_problem.h"
+#include "analysis/levenberg_marquardt.h"
 #include "analysis/matrix_kernels.h"
 #include "analysis/nonlinear_model.h"
 #include "engine/calc_error.h"
@@ -15,8 +19,6 @@
 #include "worksheet/result_report.h"
 
 namespace orvella {
-
-inline constexpr int kDefaultFitIterationLimit = 100;
 
 class NonlinearFit {
  public:
@@ -44,12 +46,23 @@ class NonlinearFit {
   // Constant: the parameter is held at its starting value.
   bool IsConstant(int index) const;
   void SetConstant(int index, bool on);
-  int IterationLimit() const { return iterationLimit_; }
-  void SetIterationLimit(int limit) { iterationLimit_ = limit; }
+  // Levenberg-Marquardt unless another method is chosen.
+  FitMethod Method() const { return method_; }
+  void SetMethod(FitMethod method) { method_ = method; }
+  // Each method has a limit of its own; without a method, the chosen one's.
+  int IterationLimit() const { return IterationLimit(method_); }
+  int IterationLimit(FitMethod method) const { return iterationLimits_[FitMethodIndex(method)]; }
+  void SetIterationLimit(int limit) { SetIterationLimit(method_, limit); }
+  void SetIterationLimit(FitMethod method, int limit) {
+    iterationLimits_[FitMethodIndex(method)] = limit;
+  }
 
-  // Fits the table; an empty equation succeeds without fitting. Codes: kInvalidData (no
-  // table with X and Y columns), kTooFewDataPoints (fewer than three rows), the model's
-  // evaluation errors (not 46), kSingularMatrix, kMaxIterationsExceeded.
+  // Fits the table with the chosen method, then takes Gauss-Newton steps for as long as
+  // they lower chi-square. An empty equation succeeds without fitting. Codes: kInvalidData
+  // (no table with X and Y columns), kTooFewDataPoints (fewer than three rows, or fewer
+  // rows than fitted parameters), kNumberOutOfRange (a cell that is not a finite number,
+  // or a result that is not finite), the model's evaluation errors (not 46),
+  // kSingularMatrix, kMaxIterationsExceeded.
   CalcError Run();
 
   // After a successful Run (before it: 1 and zeros).
@@ -77,7 +90,15 @@ class NonlinearFit {
 
   bool Valid(int index) const { return index >= 0 && index < ParameterCount(); }
   std::vector<double> ChooseStartingValues();
-  void KeepResults(const LevenbergMarquardt& method);
+  std::vector<int> FittedFlags() const;
+  // The chosen method from the start in `solution` to the minimum, polished, with `method`
+  // left standing there with its covariance.
+  CalcError Search(FitProblem& problem, LevenbergMarquardt& method, std::vector<double>& solution);
+  // `method` moved to `solution` and its covariance computed there.
+  static CalcError CovarianceAt(LevenbergMarquardt& method, std::span<const double> solution);
+  // The method's parameters, chi-square, covariance and curvature, all of them finite, or
+  // kNumberOutOfRange.
+  CalcError KeepResults(const LevenbergMarquardt& method);
   double ConfidenceHalfWidth(int index) const;
 
   const CDataTable* table_ = nullptr;
@@ -90,7 +111,10 @@ class NonlinearFit {
   double chiSquare_ = 0.0;
   int iterations_ = 0;
   int rows_ = 0;  // of the table in the last run
-  int iterationLimit_ = kDefaultFitIterationLimit;
+  FitMethod method_ = FitMethod::kLevenbergMarquardt;
+  std::array<int, kFitMethodCount> iterationLimits_ = {
+      DefaultIterationLimit(FitMethod::kLevenbergMarquardt),
+      DefaultIterationLimit(FitMethod::kTrustRegion)};
 };
 
 }  // namespace orvella

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/levenberg_marquardt.h"
+#include "analysis/fit_problem.h"
 #include "engine/calc_engine.h"
 #include "engine/calc_error.h"
 

@@ -1,6 +1,8 @@
-// The nonlinear fit on 10,000 points of a four-parameter model, beside GSL's trust-region
-// Levenberg-Marquardt solver given the same data, the same start and a hand-written model
-// and Jacobian in C. Both fits are unweighted (sigma 1) and must reach the same minimum.
+// The nonlinear fit on 10,000 points of a four-parameter model, by the classic method and
+// by the trust-region method, beside GSL's own trust-region Levenberg-Marquardt driver given
+// the same data, the same start and a hand-written model and Jacobian in C. The fits are
+// unweighted (sigma 1) and must reach the same minimum. The fits of ours include what a
+// fit always does besides searching: the final Gauss-Newton polish and the covariance.
 #include <benchmark/benchmark.h>
 #include <gsl/gsl_blas.h>
 #include <gsl/gsl_multifit_nlinear.h>
@@ -12,7 +14,9 @@
 #include <vector>
 
 #include "analysis/data_table.h"
+#include "analysis/fit_problem.h"
 #include "analysis/nonlinear_fit.h"
+#include "analysis/nonlinear_model.h"
 #include "engine/bound_variables.h"
 
 namespace {
@@ -59,12 +63,15 @@ CDataTable BenchTable() {
   return table;
 }
 
-void BM_OrvellaNonlinearFit(benchmark::State& state) {
+// The same fit by the classic method (its default limit of 100 iterations) or by the
+// trust-region method.
+void RunOrvellaFit(benchmark::State& state, FitMethod method) {
   ResetBoundVariables();
   const CDataTable table = BenchTable();
   NonlinearFit fit;
   fit.SetTable(&table);
   if (fit.SetEquation(kEquation) != kNoError) state.SkipWithError("equation");
+  fit.SetMethod(method);
   for (auto _ : state) {
     for (int i = 0; i < 4; ++i) {
       fit.SetAuto(i, false);
@@ -77,7 +84,17 @@ void BM_OrvellaNonlinearFit(benchmark::State& state) {
   state.counters["chi2"] = fit.ChiSquare();
   state.counters["d"] = fit.FittedValue(3);
 }
+
+void BM_OrvellaNonlinearFit(benchmark::State& state) {
+  RunOrvellaFit(state, FitMethod::kLevenbergMarquardt);
+}
 BENCHMARK(BM_OrvellaNonlinearFit)->Unit(benchmark::kMillisecond)->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void BM_OrvellaTrustRegionFit(benchmark::State& state) {
+  RunOrvellaFit(state, FitMethod::kTrustRegion);
+}
+BENCHMARK(BM_OrvellaTrustRegionFit)->Unit(benchmark::kMillisecond)->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 int GslResiduals(const gsl_vector* p, void* params, gsl_vector* f) {
@@ -140,6 +157,53 @@ void BM_GslNonlinearFit(benchmark::State& state) {
   gsl_multifit_nlinear_free(work);
 }
 BENCHMARK(BM_GslNonlinearFit)->Unit(benchmark::kMillisecond)->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// What stands between the methods: a residual sweep (argument 0) or a Jacobian sweep
+// (argument 1) over the 10,000 points, through the expression engine (the model and its
+// four derivative engines) and by the hand-written C above. GSL's driver asks for 10
+// residual and 7 Jacobian sweeps on this fit.
+void BM_EngineSweep(benchmark::State& state) {
+  ResetBoundVariables();
+  const Data& data = BenchData();
+  const std::vector<double> sigma(kPoints, 1.0);
+  const std::vector<int> fitted(4, 1);
+  NonlinearModel model;
+  if (model.Load(kEquation) != kNoError) state.SkipWithError("equation");
+  FitProblem problem(model, FitPoints{data.x, data.y, sigma}, fitted);
+  gsl_vector* residuals = gsl_vector_alloc(kPoints);
+  gsl_matrix* jacobian = gsl_matrix_alloc(kPoints, 4);
+  for (auto _ : state) {
+    if (state.range(0) == 0) {
+      problem.WeightedResiduals(kStart, *residuals);
+    } else {
+      problem.WeightedJacobian(kStart, *jacobian);
+    }
+    benchmark::ClobberMemory();
+  }
+  gsl_matrix_free(jacobian);
+  gsl_vector_free(residuals);
+}
+BENCHMARK(BM_EngineSweep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void BM_HandWrittenSweep(benchmark::State& state) {
+  Data data = BenchData();
+  gsl_vector_const_view start = gsl_vector_const_view_array(kStart, 4);
+  gsl_vector* residuals = gsl_vector_alloc(kPoints);
+  gsl_matrix* jacobian = gsl_matrix_alloc(kPoints, 4);
+  for (auto _ : state) {
+    if (state.range(0) == 0) {
+      GslResiduals(&start.vector, &data, residuals);
+    } else {
+      GslJacobian(&start.vector, &data, jacobian);
+    }
+    benchmark::ClobberMemory();
+  }
+  gsl_matrix_free(jacobian);
+  gsl_vector_free(residuals);
+}
+BENCHMARK(BM_HandWrittenSweep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 }  // namespace

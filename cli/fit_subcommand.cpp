@@ -12,16 +12,17 @@
 namespace orvella::cli {
 namespace {
 
-constexpr std::array<AcceptedOption, 5> kFitOptions{{
+constexpr std::array<AcceptedOption, 6> kFitOptions{{
     {"--linear", true},
     {"--model", true},
+    {"--method", true},
     {"--start", true},
     {"--constant", true},
     {"--iterations", true},
 }};
 
-constexpr std::array<std::string_view, 3> kNonlinearOnlyOptions = {"--start", "--constant",
-                                                                   "--iterations"};
+constexpr std::array<std::string_view, 4> kNonlinearOnlyOptions = {"--method", "--start",
+                                                                   "--constant", "--iterations"};
 
 // "Straight" of "Straight line": what a user types.
 std::string_view ShortName(const LinearModel& model) {
@@ -112,11 +113,11 @@ constexpr Subcommand kFit{
     "      linear regression; MODEL: straight, logarithmic, exponential, power,\n"
     "      quadratic, cubic or quartic\n"
     "  fit FILE --model=EQUATION|NAME [--start=a=1,b=2] [--constant=b]\n"
-    "          [--iterations=N]\n"
+    "          [--iterations=N] [--method=lm|trust-region]\n"
     "      nonlinear regression of y = EQUATION, or of a built-in model by its name\n"
     "      (\"Power curve\"); --start gives starting values, --constant holds\n"
     "      parameters at them, --iterations limits the iterations (1 to 10000,\n"
-    "      default 100)\n",
+    "      default 100; 1000 with --method=trust-region)\n",
     kFitOptions, RunFit};
 
 }  // namespace

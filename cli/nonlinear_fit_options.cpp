@@ -1,14 +1,21 @@
 #include "cli/nonlinear_fit_options.h"
 
+#include <array>
 #include <optional>
 
 #include "analysis/builtin_equations.h"
 #include "analysis/initial_values_model.h"
+#include "cli/named_choices.h"
 #include "cli/typed_number.h"
 #include "engine/text_util.h"
 
 namespace orvella::cli {
 namespace {
+
+constexpr std::array<NamedChoice<FitMethod>, 2> kMethods{{
+    {"lm", FitMethod::kLevenbergMarquardt},
+    {"trust-region", FitMethod::kTrustRegion},
+}};
 
 std::string_view WithoutLeftSide(std::string_view equation) {
   const std::string_view trimmed = Trim(equation);
@@ -44,6 +51,15 @@ std::string ApplyStartValue(std::string_view item, char decimalPoint, NonlinearF
   return {};
 }
 
+std::string ApplyMethod(const std::string& name, NonlinearFit& fit) {
+  const std::optional<FitMethod> method = FindChoice<FitMethod>(kMethods, name);
+  if (!method) {
+    return "unknown method: " + name + " (one of " + ChoiceNames<FitMethod>(kMethods) + ")";
+  }
+  fit.SetMethod(*method);
+  return {};
+}
+
 std::string ApplyIterationLimit(const std::string& text, NonlinearFit& fit) {
   const std::optional<int> limit =
       ReadIntegerInRange(text, kMinFitIterationLimit, kMaxFitIterationLimit);
@@ -68,6 +84,10 @@ FitModelChoice ChooseFitModel(std::string_view text) {
 
 std::string ApplyFitOptions(const CommandLine& line, const LocaleCharacters& convention,
                             NonlinearFit& fit) {
+  // First, so that --iterations limits the method chosen.
+  if (auto method = line.Value("--method")) {
+    if (std::string error = ApplyMethod(*method, fit); !error.empty()) return error;
+  }
   for (const std::string& list : line.Values("--start")) {
     for (const std::string& item : SplitList(list, convention.argumentSeparator)) {
       if (std::string error = ApplyStartValue(item, convention.decimalPoint, fit); !error.empty()) {

@@ -24,8 +24,9 @@ struct FitModelChoice {
 // may start with "y =".
 FitModelChoice ChooseFitModel(std::string_view text);
 
-// --start=a=1.5,b=2 (a start value turns Auto off), --constant=b,c and --iterations=N
-// (1 to 10000) onto a fit whose equation is set. Parameter names are matched without
+// --method=lm|trust-region, --start=a=1.5,b=2 (a start value turns Auto off),
+// --constant=b,c and --iterations=N (1 to 10000, the limit of the method chosen) onto a
+// fit whose equation is set. Parameter names are matched without
 // regard to case; lists are separated by the convention's argument separator. The message
 // of a wrong option, or empty.
 std::string ApplyFitOptions(const CommandLine& line, const LocaleCharacters& convention,

@@ -116,6 +116,7 @@ inline constexpr SettingKey kAll[] = {
     Int("DataAnalysis", "AutoPlot", 1),
     Int("DataAnalysis", "Prompt", 0),
     Int("DataAnalysis", "MaxIters", 100),
+    OutsideBecomes(Int("DataAnalysis", "FitMethod", 0), 0, 1, 0),
     Int("DataAnalysis", "LogOutput", 1),
     Clamped(Int("RecentFit", "Count", 0), 0, 10),
     Numbered(Text("RecentFit%d", "Name"), 0, 10),

@@ -57,6 +57,7 @@ DataAnalysisOptions ReadDataAnalysis(const SettingsStore& store) {
   options.autoPlot = ReadIntSetting(store, Setting("DataAnalysis", "AutoPlot"));
   options.prompt = ReadIntSetting(store, Setting("DataAnalysis", "Prompt"));
   options.maxIterations = ReadIntSetting(store, Setting("DataAnalysis", "MaxIters"));
+  options.fitMethod = ReadIntSetting(store, Setting("DataAnalysis", "FitMethod"));
   options.logOutput = ReadIntSetting(store, Setting("DataAnalysis", "LogOutput"));
   return options;
 }
@@ -129,6 +130,8 @@ void WriteExitSettings(SettingsStore& store, const DocumentSettings& settings,
                                  EncodeLayout(settings.viewLayouts[kind]), kind);
   }
   WriteRecentFits(store, settings.recentFits);
+  platform::WriteIntSetting(store, Setting("DataAnalysis", "FitMethod"),
+                            settings.dataAnalysis.fitMethod);
   WriteFavouriteFunctions(store, settings.favouriteFunctions);
   platform::WriteIntSetting(store, Setting("Layout", "TreeViewWidth"), settings.explorerWidth);
   platform::WriteTextSetting(store, Setting("Options", "LastOpenFile"), lastOpenFile);

@@ -22,6 +22,8 @@ struct DataAnalysisOptions {
   std::int32_t autoPlot = 1;
   std::int32_t prompt = 0;
   std::int32_t maxIterations = 100;
+  // The nonlinear fit's method last chosen, 0 Levenberg-Marquardt, 1 trust region.
+  std::int32_t fitMethod = 0;
   std::int32_t logOutput = 1;
 };
 
@@ -74,7 +76,8 @@ DocumentSettings ReadDocumentSettings(const platform::SettingsStore& store,
 // solver steps and places).
 void ReadCalculationSettings(const platform::SettingsStore& store, CCalcEngine& engine);
 
-// What the program writes when it ends: the view layouts, recent fits, favourite functions,
+// What the program writes when it ends: the view layouts, recent fits, the fit method last
+// chosen, favourite functions,
 // explorer width, the open project's path (empty for an unsaved one), the auto-open flag
 // and the engine's solver settings.
 void WriteExitSettings(platform::SettingsStore& store, const DocumentSettings& settings,

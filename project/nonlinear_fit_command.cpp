@@ -29,6 +29,12 @@ RecentFitModel RecentRecord(const EquationModel& model) {
   return record;
 }
 
+// The classic method unless the trust region was the last choice.
+FitMethod StoredMethod(std::int32_t index) {
+  return index == FitMethodIndex(FitMethod::kTrustRegion) ? FitMethod::kTrustRegion
+                                                           : FitMethod::kLevenbergMarquardt;
+}
+
 CalcError Failed(platform::Prompter& prompter, CalcError code) {
   prompter.Inform(ErrorText(code));
   return code;
@@ -51,14 +57,18 @@ std::unique_ptr<NonlinearFit> BeginNonlinearFit(CMyDocument& document,
   auto fit = std::make_unique<NonlinearFit>();
   fit->SetTable(table);
   // The option the user sets as "Maximum number of iterations" is the fit's limit.
-  fit->SetIterationLimit(std::clamp<int>(document.Settings().dataAnalysis.maxIterations,
-                                         kMinFitIterationLimit, kMaxFitIterationLimit));
+  const DataAnalysisOptions& options = document.Settings().dataAnalysis;
+  fit->SetIterationLimit(FitMethod::kLevenbergMarquardt,
+                         std::clamp<int>(options.maxIterations, kMinFitIterationLimit,
+                                         kMaxFitIterationLimit));
+  fit->SetMethod(StoredMethod(options.fitMethod));
   return fit;
 }
 
 CalcError FinishNonlinearFit(CMyDocument& document, platform::Prompter& prompter,
                              const EquationModel& model, NonlinearFit& fit) {
   RememberRecentFit(document.Settings().recentFits, model);
+  document.Settings().dataAnalysis.fitMethod = FitMethodIndex(fit.Method());
   if (CalcError code = fit.SetEquation(model.equation)) return Failed(prompter, code);
   fit.SetModelName(model.name);
   const CDataTable* table = SelectedTable(document);

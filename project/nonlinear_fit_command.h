@@ -26,15 +26,17 @@ inline constexpr const char* kTooFewRowsToFit =
 bool NonlinearFitEnabled(const CMyDocument& document);
 
 // The fit the model dialog and the "Initial Values" dialog work on, for the selected table,
-// with the iteration limit of the "Maximum number of iterations" option (kept within
-// 1..10000). Null when no table is selected, or when it has fewer than two rows (then the
-// too-few-data message is shown).
+// with the method last chosen (Levenberg-Marquardt until another is), and the classic
+// method's iteration limit from the "Maximum number of iterations" option (kept within
+// 1..10000); the trust region's limit keeps its default. Null when no table is selected,
+// or when it has fewer than two rows (then the too-few-data message is shown).
 std::unique_ptr<NonlinearFit> BeginNonlinearFit(CMyDocument& document,
                                                 platform::Prompter& prompter);
 
-// After the model dialog's OK with the chosen model: the recent models, then the fit of
-// the selected table with the settings made on `fit`, then the data graph "<model> Fit of
-// <table>" added to the project. A failure is shown to `prompter` as its message and
+// After the model dialog's OK with the chosen model: the recent models and the method
+// chosen (both written when the program ends), then the fit of the selected table with
+// the settings made on `fit`, then the data graph "<model> Fit of <table>" added to the
+// project. A failure is shown to `prompter` as its message and
 // returned, and nothing is added (kInvalidData when no table is selected any more).
 CalcError FinishNonlinearFit(CMyDocument& document, platform::Prompter& prompter,
                              const EquationModel& model, NonlinearFit& fit);

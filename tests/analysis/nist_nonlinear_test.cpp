@@ -1,9 +1,14 @@
 // The nonlinear fit against NIST's Statistical Reference Datasets for nonlinear regression:
 // every one-predictor problem, from both of NIST's starting points, unweighted (an error
-// column of ones), compared with the certified parameter values.
+// column of ones), by both methods, compared with the certified parameter values.
 //
 // Digits are NIST's log relative error, -log10(|fitted - certified| / |certified|), the
-// smallest over the parameters. The files print the certified values to 11 digits.
+// smallest over the parameters; a fit that ends with an error has 0. The files print the
+// certified values to 11 digits.
+//
+// The table of solved problem-starts and average digits for both methods at 100 and 1000
+// iterations is printed by the disabled test at the end:
+//   data_analysis_tests --gtest_also_run_disabled_tests --gtest_filter='*SolvedTable*'
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -25,13 +31,17 @@ namespace {
 
 enum class Difficulty { kLower, kAverage, kHigher };
 
-// What a start leads to with the method's stopping rule and the limit below.
+// What a start leads to with each method's stopping rule at 1000 iterations.
 //
-// From MGH17's start 1 the method stalls far from the minimum: ten steps without progress
-// end it there. Such a fit must still never claim a chi-square below the minimum. From
-// BoxBOD's start 1 a step takes b2 to about 8e47, where exp(-b2*x) is 0 for every x: the
-// curvature has a zero column. From MGH10's and Eckerle4's first starts the method is still
-// descending when the limit is reached.
+// Classic method: from MGH17's start 1 it stalls far from the minimum, where ten steps
+// without progress end it. Such a fit must still never claim a chi-square below the
+// minimum. From BoxBOD's start 1 a step takes b2 to about 8e47, where exp(-b2*x) is 0 for
+// every x: the curvature has a zero column. From MGH10's and Eckerle4's first starts it is
+// still descending when the limit is reached.
+//
+// Trust region: from BoxBOD's start 1 it settles on the plateau b2 -> infinity (b1 the
+// mean of y), where b2 no longer changes the curve: singular, like the classic method.
+// MGH10's start 1 still needs more than 1000 iterations.
 enum class Expect {
   kCertified,    // the certified solution, to the difficulty's digits
   kStopsShort,   // code 0 with a chi-square above the certified minimum
@@ -44,8 +54,8 @@ struct NistCase {
   // The model in the program's syntax (NIST writes ** and [ ]).
   const char* equation;
   Difficulty difficulty;
-  Expect start1;
-  Expect start2;
+  Expect classic[2];      // from start 1 and start 2
+  Expect trustRegion[2];
 };
 
 constexpr Expect kC = Expect::kCertified;
@@ -54,38 +64,40 @@ constexpr Expect kL = Expect::kOutOfSteps;
 
 // clang-format off
 constexpr NistCase kCases[] = {
-    {"Misra1a",  "b1*(1-exp(-b2*x))", Difficulty::kLower, kC, kC},
-    {"Chwirut2", "exp(-b1*x)/(b2+b3*x)", Difficulty::kLower, kC, kC},
-    {"Chwirut1", "exp(-b1*x)/(b2+b3*x)", Difficulty::kLower, kC, kC},
-    {"Lanczos3", "b1*exp(-b2*x)+b3*exp(-b4*x)+b5*exp(-b6*x)", Difficulty::kLower, kC, kC},
-    {"Gauss1",   "b1*exp(-b2*x)+b3*exp(-(x-b4)^2/b5^2)+b6*exp(-(x-b7)^2/b8^2)", Difficulty::kLower, kC, kC},
-    {"Gauss2",   "b1*exp(-b2*x)+b3*exp(-(x-b4)^2/b5^2)+b6*exp(-(x-b7)^2/b8^2)", Difficulty::kLower, kC, kC},
-    {"DanWood",  "b1*x^b2", Difficulty::kLower, kC, kC},
-    {"Misra1b",  "b1*(1-(1+b2*x/2)^(-2))", Difficulty::kLower, kC, kC},
-    {"Kirby2",   "(b1+b2*x+b3*x^2)/(1+b4*x+b5*x^2)", Difficulty::kAverage, kC, kC},
-    {"Hahn1",    "(b1+b2*x+b3*x^2+b4*x^3)/(1+b5*x+b6*x^2+b7*x^3)", Difficulty::kAverage, kC, kC},
-    {"MGH17",    "b1+b2*exp(-x*b4)+b3*exp(-x*b5)", Difficulty::kAverage, kS, kC},
-    {"Lanczos1", "b1*exp(-b2*x)+b3*exp(-b4*x)+b5*exp(-b6*x)", Difficulty::kAverage, kC, kC},
-    {"Lanczos2", "b1*exp(-b2*x)+b3*exp(-b4*x)+b5*exp(-b6*x)", Difficulty::kAverage, kC, kC},
-    {"Gauss3",   "b1*exp(-b2*x)+b3*exp(-(x-b4)^2/b5^2)+b6*exp(-(x-b7)^2/b8^2)", Difficulty::kAverage, kC, kC},
-    {"Misra1c",  "b1*(1-(1+2*b2*x)^(-0.5))", Difficulty::kAverage, kC, kC},
-    {"Misra1d",  "b1*b2*x*((1+b2*x)^(-1))", Difficulty::kAverage, kC, kC},
-    {"Roszman1", "b1-b2*x-atan(b3/(x-b4))/pi", Difficulty::kAverage, kC, kC},
-    {"ENSO",     "b1+b2*cos(2*pi*x/12)+b3*sin(2*pi*x/12)+b5*cos(2*pi*x/b4)+b6*sin(2*pi*x/b4)+b8*cos(2*pi*x/b7)+b9*sin(2*pi*x/b7)", Difficulty::kAverage, kC, kC},
-    {"MGH09",    "b1*(x^2+x*b2)/(x^2+x*b3+b4)", Difficulty::kHigher, kC, kC},
-    {"Thurber",  "(b1+b2*x+b3*x^2+b4*x^3)/(1+b5*x+b6*x^2+b7*x^3)", Difficulty::kHigher, kC, kC},
-    {"BoxBOD",   "b1*(1-exp(-b2*x))", Difficulty::kHigher, Expect::kSingular, kC},
-    {"Rat42",    "b1/(1+exp(b2-b3*x))", Difficulty::kHigher, kC, kC},
-    {"MGH10",    "b1*exp(b2/(x+b3))", Difficulty::kHigher, kL, kC},
-    {"Eckerle4", "(b1/b2)*exp(-0.5*((x-b3)/b2)^2)", Difficulty::kHigher, kL, kC},
-    {"Rat43",    "b1/((1+exp(b2-b3*x))^(1/b4))", Difficulty::kHigher, kC, kC},
-    {"Bennett5", "b1*(b2+x)^(-1/b3)", Difficulty::kHigher, kC, kC},
+    {"Misra1a",  "b1*(1-exp(-b2*x))", Difficulty::kLower, {kC, kC}, {kC, kC}},
+    {"Chwirut2", "exp(-b1*x)/(b2+b3*x)", Difficulty::kLower, {kC, kC}, {kC, kC}},
+    {"Chwirut1", "exp(-b1*x)/(b2+b3*x)", Difficulty::kLower, {kC, kC}, {kC, kC}},
+    {"Lanczos3", "b1*exp(-b2*x)+b3*exp(-b4*x)+b5*exp(-b6*x)", Difficulty::kLower, {kC, kC}, {kC, kC}},
+    {"Gauss1",   "b1*exp(-b2*x)+b3*exp(-(x-b4)^2/b5^2)+b6*exp(-(x-b7)^2/b8^2)", Difficulty::kLower, {kC, kC}, {kC, kC}},
+    {"Gauss2",   "b1*exp(-b2*x)+b3*exp(-(x-b4)^2/b5^2)+b6*exp(-(x-b7)^2/b8^2)", Difficulty::kLower, {kC, kC}, {kC, kC}},
+    {"DanWood",  "b1*x^b2", Difficulty::kLower, {kC, kC}, {kC, kC}},
+    {"Misra1b",  "b1*(1-(1+b2*x/2)^(-2))", Difficulty::kLower, {kC, kC}, {kC, kC}},
+    {"Kirby2",   "(b1+b2*x+b3*x^2)/(1+b4*x+b5*x^2)", Difficulty::kAverage, {kC, kC}, {kC, kC}},
+    {"Hahn1",    "(b1+b2*x+b3*x^2+b4*x^3)/(1+b5*x+b6*x^2+b7*x^3)", Difficulty::kAverage, {kC, kC}, {kC, kC}},
+    {"MGH17",    "b1+b2*exp(-x*b4)+b3*exp(-x*b5)", Difficulty::kAverage, {kS, kC}, {kC, kC}},
+    {"Lanczos1", "b1*exp(-b2*x)+b3*exp(-b4*x)+b5*exp(-b6*x)", Difficulty::kAverage, {kC, kC}, {kC, kC}},
+    {"Lanczos2", "b1*exp(-b2*x)+b3*exp(-b4*x)+b5*exp(-b6*x)", Difficulty::kAverage, {kC, kC}, {kC, kC}},
+    {"Gauss3",   "b1*exp(-b2*x)+b3*exp(-(x-b4)^2/b5^2)+b6*exp(-(x-b7)^2/b8^2)", Difficulty::kAverage, {kC, kC}, {kC, kC}},
+    {"Misra1c",  "b1*(1-(1+2*b2*x)^(-0.5))", Difficulty::kAverage, {kC, kC}, {kC, kC}},
+    {"Misra1d",  "b1*b2*x*((1+b2*x)^(-1))", Difficulty::kAverage, {kC, kC}, {kC, kC}},
+    {"Roszman1", "b1-b2*x-atan(b3/(x-b4))/pi", Difficulty::kAverage, {kC, kC}, {kC, kC}},
+    {"ENSO",     "b1+b2*cos(2*pi*x/12)+b3*sin(2*pi*x/12)+b5*cos(2*pi*x/b4)+b6*sin(2*pi*x/b4)+b8*cos(2*pi*x/b7)+b9*sin(2*pi*x/b7)", Difficulty::kAverage, {kC, kC}, {kC, kC}},
+    {"MGH09",    "b1*(x^2+x*b2)/(x^2+x*b3+b4)", Difficulty::kHigher, {kC, kC}, {kC, kC}},
+    {"Thurber",  "(b1+b2*x+b3*x^2+b4*x^3)/(1+b5*x+b6*x^2+b7*x^3)", Difficulty::kHigher, {kC, kC}, {kC, kC}},
+    {"BoxBOD",   "b1*(1-exp(-b2*x))", Difficulty::kHigher, {Expect::kSingular, kC}, {Expect::kSingular, kC}},
+    {"Rat42",    "b1/(1+exp(b2-b3*x))", Difficulty::kHigher, {kC, kC}, {kC, kC}},
+    {"MGH10",    "b1*exp(b2/(x+b3))", Difficulty::kHigher, {kL, kC}, {kL, kC}},
+    {"Eckerle4", "(b1/b2)*exp(-0.5*((x-b3)/b2)^2)", Difficulty::kHigher, {kL, kC}, {kC, kC}},
+    {"Rat43",    "b1/((1+exp(b2-b3*x))^(1/b4))", Difficulty::kHigher, {kC, kC}, {kC, kC}},
+    {"Bennett5", "b1*(b2+x)^(-1/b3)", Difficulty::kHigher, {kC, kC}, {kC, kC}},
 };
 // clang-format on
 
-// One limit for every problem, as a user would set it in the "Initial Values" dialog.
+// One limit for every problem, as a user would set it in the "Initial Values" dialog; it
+// is the trust-region method's default.
 constexpr int kIterationLimit = 1000;
 constexpr double kAllDigits = 11.0;
+constexpr double kSolvedDigits = 4.0;
 
 double RequiredDigits(Difficulty difficulty) {
   return difficulty == Difficulty::kHigher ? 4.0 : 6.0;
@@ -159,7 +171,8 @@ struct FitOutcome {
   double chiSquare = 0.0;
 };
 
-FitOutcome FitFromStart(const NistCase& nist, const NistProblem& problem, int start) {
+FitOutcome FitFromStart(const NistCase& nist, const NistProblem& problem, int start,
+                        FitMethod method, int limit) {
   const CDataTable table = UnitErrorTable(problem);
   NonlinearFit fit;
   fit.SetTable(&table);
@@ -175,10 +188,12 @@ FitOutcome FitFromStart(const NistCase& nist, const NistProblem& problem, int st
     fit.SetInitialValue(i, problem.start[start][k]);
     certified.push_back(problem.certified[k]);
   }
-  fit.SetIterationLimit(kIterationLimit);
+  fit.SetMethod(method);
+  fit.SetIterationLimit(limit);
   outcome.code = fit.Run();
   outcome.iterations = fit.Iterations();
   outcome.chiSquare = fit.ChiSquare();
+  if (outcome.code != kNoError) return outcome;
   outcome.digits = kAllDigits;
   for (int i = 0; i < fit.ParameterCount(); ++i) {
     outcome.digits = std::min(outcome.digits, CorrectDigits(fit.FittedValue(i), certified[i]));
@@ -186,40 +201,104 @@ FitOutcome FitFromStart(const NistCase& nist, const NistProblem& problem, int st
   return outcome;
 }
 
-// Set ORVELLA_NIST_TABLE=1 to print the digits of every case.
-bool PrintTable() { return std::getenv("ORVELLA_NIST_TABLE") != nullptr; }
+NistProblem LoadProblem(const NistCase& nist) {
+  NistProblem problem;
+  const std::string path = std::string(ORVELLA_TEST_DATA) + "/strd/nls/" + nist.name + ".dat";
+  EXPECT_TRUE(ReadProblem(path, problem)) << path;
+  return problem;
+}
 
-TEST(NistNonlinearTest, FitsCertifiedValuesFromBothStarts) {
+void CheckExpected(Expect expected, const FitOutcome& outcome, const NistCase& nist,
+                   const NistProblem& problem) {
+  switch (expected) {
+    case Expect::kCertified:
+      EXPECT_EQ(outcome.code, kNoError);
+      EXPECT_GE(outcome.digits, RequiredDigits(nist.difficulty));
+      break;
+    case Expect::kStopsShort:
+      EXPECT_EQ(outcome.code, kNoError);
+      EXPECT_GT(outcome.chiSquare, problem.residualSumOfSquares * (1.0 - 1e-9));
+      break;
+    case Expect::kSingular:
+      EXPECT_EQ(outcome.code, kSingularMatrix);
+      break;
+    case Expect::kOutOfSteps:
+      EXPECT_EQ(outcome.code, kMaxIterationsExceeded);
+      break;
+  }
+}
+
+struct SweepScore {
+  int solved = 0;  // to at least 4 digits
+  int count = 0;
+  double digits = 0.0;
+  std::string failures;  // the problem-starts not solved, with what ended them
+
+  double AverageDigits() const { return count == 0 ? 0.0 : digits / count; }
+  void Add(const NistCase& nist, int start, const FitOutcome& outcome) {
+    ++count;
+    digits += outcome.digits;
+    if (outcome.digits >= kSolvedDigits) {
+      ++solved;
+      return;
+    }
+    if (!failures.empty()) failures += ", ";
+    failures += std::string(nist.name) + " " + std::to_string(start + 1) + " (" +
+                (outcome.code != kNoError ? "code " + std::to_string(outcome.code)
+                                          : "stops short") + ")";
+  }
+};
+
+using OutcomeCheck =
+    std::function<void(const NistCase&, const NistProblem&, int start, const FitOutcome&)>;
+
+// Every problem-start by one method at one limit; `check`, when given, sees each outcome.
+SweepScore Sweep(FitMethod method, int limit, const OutcomeCheck& check) {
   ResetBoundVariables();
+  SweepScore score;
   for (const NistCase& nist : kCases) {
-    NistProblem problem;
-    const std::string path = std::string(ORVELLA_TEST_DATA) + "/strd/nls/" + nist.name + ".dat";
-    ASSERT_TRUE(ReadProblem(path, problem)) << path;
+    const NistProblem problem = LoadProblem(nist);
     for (int start = 0; start < 2; ++start) {
       SCOPED_TRACE(std::string(nist.name) + " start " + std::to_string(start + 1));
-      const FitOutcome outcome = FitFromStart(nist, problem, start);
-      if (PrintTable()) {
-        std::printf("%-9s start%d code %2d iterations %4d digits %5.2f chi2 %.10g (certified %.10g)\n",
-                    nist.name, start + 1, outcome.code, outcome.iterations, outcome.digits,
-                    outcome.chiSquare, problem.residualSumOfSquares);
-      }
-      const Expect expected = start == 0 ? nist.start1 : nist.start2;
-      switch (expected) {
-        case Expect::kCertified:
-          EXPECT_EQ(outcome.code, kNoError);
-          EXPECT_GE(outcome.digits, RequiredDigits(nist.difficulty));
-          break;
-        case Expect::kStopsShort:
-          EXPECT_EQ(outcome.code, kNoError);
-          EXPECT_GT(outcome.chiSquare, problem.residualSumOfSquares * (1.0 - 1e-9));
-          break;
-        case Expect::kSingular:
-          EXPECT_EQ(outcome.code, kSingularMatrix);
-          break;
-        case Expect::kOutOfSteps:
-          EXPECT_EQ(outcome.code, kMaxIterationsExceeded);
-          break;
-      }
+      const FitOutcome outcome = FitFromStart(nist, problem, start, method, limit);
+      if (check) check(nist, problem, start, outcome);
+      score.Add(nist, start, outcome);
+    }
+  }
+  return score;
+}
+
+// Each problem-start checked against its expectation; the average digits over all of
+// them, the failures counting 0, must reach `averageDigits`: the final Gauss-Newton steps
+// are what takes ENSO, Thurber and MGH09 past 9 digits.
+void CheckMethod(FitMethod method, double averageDigits) {
+  const bool classic = method == FitMethod::kLevenbergMarquardt;
+  const SweepScore score = Sweep(method, kIterationLimit,
+                                 [&](const NistCase& nist, const NistProblem& problem, int start,
+                                     const FitOutcome& outcome) {
+                                   const Expect expected =
+                                       classic ? nist.classic[start] : nist.trustRegion[start];
+                                   CheckExpected(expected, outcome, nist, problem);
+                                 });
+  EXPECT_GE(score.AverageDigits(), averageDigits);
+}
+
+TEST(NistNonlinearTest, ClassicMethodFromBothStarts) {
+  CheckMethod(FitMethod::kLevenbergMarquardt, 9.2);
+}
+
+TEST(NistNonlinearTest, TrustRegionFromBothStarts) { CheckMethod(FitMethod::kTrustRegion, 9.45); }
+
+// The measured table: solved (at least 4 digits) and the average digits for each method at
+// 100 and 1000 iterations, with the problem-starts that were not solved.
+TEST(NistNonlinearTest, DISABLED_PrintsSolvedTable) {
+  std::printf("| method | iterations | solved | average digits | not solved |\n");
+  std::printf("|---|---|---|---|---|\n");
+  for (const FitMethodName& method : kFitMethodNames) {
+    for (int limit : {100, 1000}) {
+      const SweepScore score = Sweep(method.method, limit, nullptr);
+      std::printf("| %s | %d | %d of %d | %.2f | %s |\n", std::string(method.label).c_str(),
+                  limit, score.solved, score.count, score.AverageDigits(), score.failures.c_str());
     }
   }
 }

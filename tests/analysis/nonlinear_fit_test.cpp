@@ -1,15 +1,20 @@
 // The nonlinear fit: its model (parameters, derivatives, validation), the
-// Levenberg-Marquardt run with held parameters and its limits, the report, the
-// "Initial Values" dialog model, the recent models and the "Nonlinear Fit..." command.
+// Levenberg-Marquardt run with held parameters and its limits, the trust-region method, the
+// final Gauss-Newton steps, the report, the "Initial Values" dialog model, the recent
+// models and the "Nonlinear Fit..." command.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "analysis/gauss_newton_polish.h"
 #include "analysis/initial_values_model.h"
+#include "analysis/levenberg_marquardt.h"
 #include "analysis/nonlinear_fit.h"
 #include "analysis/nonlinear_model.h"
 #include "project/document_fixture.h"
@@ -231,6 +236,152 @@ TEST_F(NonlinearFitTest, NewEquationResetsParametersSameEquationKeepsThem) {
   }
 }
 
+// y = p x whose gradient is NaN beyond p = 2.5, as a derivative that overflows would be.
+class GradientWall final : public FitModel {
+ public:
+  void SetParameters(std::span<const double> values) override { p_ = values[0]; }
+  CalcError Value(double x, double& y) override {
+    y = p_ * x;
+    return kNoError;
+  }
+  CalcError Gradient(double x, std::span<double> gradient) override {
+    gradient[0] = p_ > 2.5 ? std::numeric_limits<double>::quiet_NaN() : x;
+    return kNoError;
+  }
+
+ private:
+  double p_ = 0.0;
+};
+
+TEST(LevenbergMarquardtTest, NeverStepsWhereTheCurvatureIsNotFinite) {
+  // The data y = 3x lie beyond the wall: the first step lands on p = 3 exactly.
+  const std::vector<double> x = {1, 2, 3, 4};
+  const std::vector<double> y = {3, 6, 9, 12};
+  const std::vector<double> sigma(4, 1.0);
+  const std::vector<int> fitted = {1};
+  GradientWall model;
+  LevenbergMarquardt method(model, FitPoints{x, y, sigma}, fitted);
+  const std::vector<double> start = {1.0};
+  const FitLoopResult result = RunLevenbergMarquardt(method, start, 1000);
+  EXPECT_EQ(result.code, kNoError);
+  EXPECT_LE(method.Parameters()[0], 2.5);
+  EXPECT_GT(method.Parameters()[0], 2.0);
+  EXPECT_TRUE(method.Covariance().IsFinite());
+}
+
+TEST(GaussNewtonPolishTest, ReachesTheMinimumAndNeverRaisesChiSquare) {
+  ResetBoundVariables();
+  std::vector<double> x;
+  std::vector<double> y;
+  for (int i = 0; i <= 5; ++i) {
+    x.push_back(i);
+    y.push_back(2.0 * std::exp(0.5 * i) + (i % 2 == 0 ? 0.01 : -0.01));  // a small residual
+  }
+  const std::vector<double> sigma(x.size(), 1.0);
+  const std::vector<int> fitted = {1, 1};
+  NonlinearModel model;
+  ASSERT_EQ(model.Load("a*exp(b*x)"), kNoError);
+  FitProblem problem(model, FitPoints{x, y, sigma}, fitted);
+  std::vector<double> values;
+  std::vector<double> parameters = {2.01, 0.499};
+  double chiSquare = 0.0;
+  ASSERT_EQ(problem.Values(parameters, values, chiSquare), kNoError);
+  const double startChiSquare = chiSquare;
+  const PolishResult polished = PolishWithGaussNewton(problem, parameters, chiSquare);
+  EXPECT_GT(polished.steps, 0);
+  EXPECT_FALSE(polished.rankDeficient);
+  EXPECT_LT(chiSquare, startChiSquare);
+  // Where it ended, polishing again finds nothing lower.
+  const std::vector<double> minimum = parameters;
+  const double minimumChiSquare = chiSquare;
+  PolishWithGaussNewton(problem, parameters, chiSquare);
+  EXPECT_LE(chiSquare, minimumChiSquare);
+  EXPECT_NEAR(parameters[0], minimum[0], 1e-12);
+  EXPECT_NEAR(parameters[1], minimum[1], 1e-12);
+  EXPECT_NEAR(parameters[1], 0.5, 1e-3);
+
+  // a*x + c*x: two parameters with the same column, no unique step.
+  ASSERT_EQ(model.Load("a*x+c*x"), kNoError);
+  parameters = {1.0, 1.0};
+  ASSERT_EQ(problem.Values(parameters, values, chiSquare), kNoError);
+  const PolishResult flat = PolishWithGaussNewton(problem, parameters, chiSquare);
+  EXPECT_TRUE(flat.rankDeficient);
+  EXPECT_EQ(flat.steps, 0);
+  EXPECT_EQ(parameters, (std::vector<double>{1.0, 1.0}));
+}
+
+TEST_F(NonlinearFitTest, TrustRegionFitsWithHeldParametersAndNamesItself) {
+  ASSERT_EQ(fit.SetEquation("a*exp(b*x)"), kNoError);
+  fit.SetModelName("Exponential");
+  fit.SetMethod(FitMethod::kTrustRegion);
+  EXPECT_EQ(fit.IterationLimit(), 1000);
+  EXPECT_EQ(fit.IterationLimit(FitMethod::kLevenbergMarquardt), 100);
+  ASSERT_EQ(fit.Run(), kNoError);
+  EXPECT_NEAR(fit.FittedValue(0), 2.0, 1e-9);
+  EXPECT_NEAR(fit.FittedValue(1), 0.5, 1e-9);
+  EXPECT_GT(fit.Uncertainty(1), 0.0);
+  EXPECT_LT(fit.Iterations(), 100);
+
+  CResultReport report;
+  fit.FillReport(report, CNumberFormat());
+  const auto method = std::find_if(report.entries.begin(), report.entries.end(),
+                                   [](const ReportEntry& e) { return e.label == "Fit Method: "; });
+  ASSERT_NE(method, report.entries.end());
+  EXPECT_EQ(method->text, "Trust region");
+
+  fit.SetConstant(1, true);
+  fit.SetAuto(1, false);
+  fit.SetInitialValue(1, 0.5);
+  ASSERT_EQ(fit.Run(), kNoError);
+  EXPECT_NEAR(fit.FittedValue(0), 2.0, 1e-9);
+  EXPECT_EQ(fit.FittedValue(1), 0.5);
+  EXPECT_EQ(fit.Uncertainty(1), 0.0);
+  EXPECT_EQ(fit.Covariance()(1, 2), 0.0);
+}
+
+TEST_F(NonlinearFitTest, TrustRegionShrinksAwayFromAModelErrorThatEndsTheClassicFit) {
+  // y = -5 x with x*ln(b): the classic method's first step takes b below zero and ends the
+  // fit; the trust region counts that trial as a bad step and finds b = e^-5.
+  CDataTable falling = MakeXYTable({1, 2, 3, 4}, {-5, -10, -15, -20});
+  fit.SetTable(&falling);
+  ASSERT_EQ(fit.SetEquation("x*ln(b)"), kNoError);
+  fit.SetMethod(FitMethod::kTrustRegion);
+  ASSERT_EQ(fit.Run(), kNoError);
+  EXPECT_NEAR(fit.FittedValue(0), std::exp(-5.0), 1e-9);
+  // A start where the model cannot be evaluated is the user's to hear about.
+  fit.SetAuto(0, false);
+  fit.SetInitialValue(0, -1.0);
+  EXPECT_EQ(fit.Run(), kNonPositiveLogarithm);
+}
+
+TEST_F(NonlinearFitTest, BadTablesGiveCodesForEitherMethod) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* what;
+    std::vector<double> x;
+    std::vector<double> y;
+    const char* equation;
+    CalcError code;
+  };
+  const Case cases[] = {
+      {"fewer rows than parameters", {1, 2, 3}, {1, 4, 9}, "a+b*x+c*x^2+d*x^3", kTooFewDataPoints},
+      {"a NaN y", {1, 2, 3}, {1, nan, 9}, "a*x^2", kNumberOutOfRange},
+      {"an infinite x", {1, inf, 3}, {1, 4, 9}, "a*x^2", kNumberOutOfRange},
+      {"two rows", {1, 2}, {1, 4}, "a*x^2", kTooFewDataPoints},
+  };
+  for (FitMethod method : {FitMethod::kLevenbergMarquardt, FitMethod::kTrustRegion}) {
+    for (const Case& c : cases) {
+      CDataTable bad = MakeXYTable(c.x, c.y);
+      NonlinearFit badFit;
+      badFit.SetTable(&bad);
+      ASSERT_EQ(badFit.SetEquation(c.equation), kNoError) << c.what;
+      badFit.SetMethod(method);
+      EXPECT_EQ(badFit.Run(), c.code) << c.what;
+    }
+  }
+}
+
 // --- the "Initial Values" dialog model ---
 
 TEST_F(NonlinearFitTest, DialogRowsFollowAutoAndConstant) {
@@ -288,6 +439,26 @@ TEST_F(NonlinearFitTest, DialogStoresIterationLimitsFromOneToTenThousand) {
     dialog.Apply(fit);
     EXPECT_EQ(fit.IterationLimit(), c.stored) << c.text;
   }
+}
+
+TEST_F(NonlinearFitTest, DialogMethodChoiceKeepsALimitPerMethod) {
+  ASSERT_EQ(fit.SetEquation("a*x"), kNoError);
+  fit.SetIterationLimit(250);
+  InitialValuesModel dialog(fit);
+  EXPECT_EQ(dialog.Method(), FitMethod::kLevenbergMarquardt);
+  EXPECT_EQ(dialog.IterationText(), "250");
+  dialog.SetMethod(FitMethod::kTrustRegion);
+  EXPECT_EQ(dialog.IterationText(), "1000");
+  dialog.SetIterationText("2000");
+  dialog.SetMethod(FitMethod::kLevenbergMarquardt);
+  EXPECT_EQ(dialog.IterationText(), "250");
+  dialog.SetIterationText("0");  // refused: the classic limit stays
+  dialog.SetMethod(FitMethod::kTrustRegion);
+  EXPECT_EQ(dialog.IterationText(), "2000");
+  dialog.Apply(fit);
+  EXPECT_EQ(fit.Method(), FitMethod::kTrustRegion);
+  EXPECT_EQ(fit.IterationLimit(), 2000);
+  EXPECT_EQ(fit.IterationLimit(FitMethod::kLevenbergMarquardt), 250);
 }
 
 TEST_F(NonlinearFitTest, DialogPagesThroughMoreThanTwentyParameters) {
@@ -392,6 +563,26 @@ TEST_F(NonlinearFitCommandTest, AddsTheFittedDataGraph) {
   engine.SetExpression(graph.Expr1());
   ASSERT_EQ(engine.Parse(), kNoError);
   EXPECT_NEAR(engine.EvaluateAt(4.0), 2.0 * std::exp(2.0), 1e-9);
+}
+
+TEST_F(NonlinearFitCommandTest, TheMethodChosenIsTheNextFitsChoice) {
+  SelectTable(ExponentialTable());
+  std::unique_ptr<NonlinearFit> fit = BeginNonlinearFit(document, prompter);
+  ASSERT_NE(fit, nullptr);
+  EXPECT_EQ(fit->Method(), FitMethod::kLevenbergMarquardt);
+  fit->SetMethod(FitMethod::kTrustRegion);
+  const EquationModel model{"Exponential", "Growth model", "a*exp(b*x)", "", ""};
+  ASSERT_EQ(FinishNonlinearFit(document, prompter, model, *fit), kNoError);
+  ASSERT_EQ(document.DataPlot().GraphCount(), 1);  // the same fitted graph as ever
+  EXPECT_EQ(document.DataPlot().Graph(0).Expr1(), fit->FittedEquation());
+  EXPECT_EQ(document.Settings().dataAnalysis.fitMethod, 1);
+  explorer.SelectNode(explorer.FindItemNode(ItemKind::DataTable, "Growth"));  // the graph took it
+  const std::unique_ptr<NonlinearFit> next = BeginNonlinearFit(document, prompter);
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(next->Method(), FitMethod::kTrustRegion);
+  EXPECT_EQ(next->IterationLimit(), 1000);
+  // The option sets the classic method's limit, whichever method is chosen.
+  EXPECT_EQ(next->IterationLimit(FitMethod::kLevenbergMarquardt), 100);
 }
 
 TEST_F(NonlinearFitCommandTest, TooFewRowsBeforeAndAfterTheModelDialog) {

@@ -188,6 +188,21 @@ TEST_F(AnalysisCommandsTest, NonlinearFitOfABuiltInModelWithAHeldParameter) {
   EXPECT_EQ(notConverged.err, "orvella-calc fit: " + ErrorText(kMaxIterationsExceeded) + "\n");
 }
 
+TEST_F(AnalysisCommandsTest, NonlinearFitByTheTrustRegionMethod) {
+  // y = 2 e^(x/2). The method's name in any case; the report names it. The classic method,
+  // which always takes more than ten steps, runs out of five.
+  const std::string path = File("growth.txt", "0 2\n1 3.2974425\n2 5.4365637\n3 8.9633781\n");
+  const CommandRun run = Execute({"fit", path, "--model=a*exp(b*x)", "--method=Trust-Region",
+                                  "--iterations=25", "--format=number", "--places=3"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("Fit Method: Trust region\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("Fit Results: \n    a = 2.000\n    b = 0.500\n"), std::string::npos)
+      << run.out;
+  const CommandRun classic =
+      Execute({"fit", path, "--model=a*exp(b*x)", "--method=lm", "--iterations=5"});
+  EXPECT_EQ(classic.err, "orvella-calc fit: " + ErrorText(kMaxIterationsExceeded) + "\n");
+}
+
 TEST_F(AnalysisCommandsTest, MatrixCommands) {
   const std::string a = File("a.txt", "2 1\n1 3\n");
   const std::string b = File("b.txt", "1 2\n0 1\n");
@@ -361,6 +376,9 @@ TEST_F(AnalysisCommandsTest, FileErrorsAndBadUsageExitWithStatus2) {
       {{"fit", table, "--model=a*x", "--start=a=one"}, "bad start value for a: one"},
       {{"fit", table, "--model=a*x", "--constant=b"}, "the model has no parameter b"},
       {{"fit", table, "--model=a*x", "--iterations=0"}, "--iterations must be 1 to 10000"},
+      {{"fit", table, "--model=a*x", "--method=newton"},
+       "unknown method: newton (one of lm, trust-region)"},
+      {{"fit", table, "--linear=straight", "--method=lm"}, "--method needs --model"},
       {{"fit", table, "--model", ""}, "--model needs an equation or a model name"},
       {{"fit", table, "--model"}, "--model needs a value"},
       {{"matrix", "transpose", table}, "unknown matrix operation: transpose"},

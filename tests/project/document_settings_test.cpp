@@ -19,6 +19,7 @@ TEST(DocumentSettingsTest, AFirstStartHasEveryDefault) {
   EXPECT_EQ(settings.autoOpenLastProject, 1);
   EXPECT_EQ(settings.dataAnalysis.outputBits, 2000);
   EXPECT_EQ(settings.dataAnalysis.maxIterations, 100);
+  EXPECT_EQ(settings.dataAnalysis.fitMethod, 0);  // Levenberg-Marquardt
   EXPECT_EQ(settings.solverDefaults.min, -1E300);
   EXPECT_EQ(settings.solverDefaults.max, 1E300);
   EXPECT_EQ(settings.solverDefaults.steps, 200);
@@ -47,8 +48,10 @@ TEST(DocumentSettingsTest, StoredValuesWinAndBadOnesAreIgnored) {
   store.WriteInt("FavFunctions", "Count", 2);
   store.WriteText("FavFunctions", "0", "SIN");
   store.WriteText("FavFunctions", "1", "COS");
+  store.WriteInt("DataAnalysis", "FitMethod", 7);  // no such method: the default
 
   const DocumentSettings settings = ReadDocumentSettings(store, 768);
+  EXPECT_EQ(settings.dataAnalysis.fitMethod, 0);
   EXPECT_EQ(settings.viewLayouts[1].columnWidth[0], 222);
   EXPECT_EQ(settings.viewLayouts[2], StartupDataViewLayouts(768)[2]);
   ASSERT_EQ(settings.recentFits.size(), 9u);

@@ -227,6 +227,25 @@ TEST_F(AnalysisCommandsTest, MatrixCommands) {
   EXPECT_EQ(mismatched.err, "orvella-calc matrix: " + std::string(kSameDimensionsMessage) + "\n");
 }
 
+TEST_F(AnalysisCommandsTest, MatrixCommandsOnNonSymmetricAndSingularMatrices) {
+  const std::string general = File("g.txt", "1 2\n3 4\n");
+  const CommandRun values = Execute({"matrix", "eigenvalues", general});
+  EXPECT_EQ(values.status, 0) << values.err;
+  EXPECT_EQ(values.out, "-0.372281323269014\n5.37228132326901\n");
+
+  const CommandRun rotation = Execute({"matrix", "eigenvalues", File("r.txt", "0 -1\n1 0\n")});
+  EXPECT_EQ(rotation.status, 1);
+  EXPECT_EQ(rotation.err, "orvella-calc matrix: The matrix has complex eigenvalues, which a "
+                          "matrix of real numbers cannot hold: 0 ± 1i\n");
+
+  const std::string singular = File("s.txt", "1 2\n2 4\n");
+  const CommandRun determinant = Execute({"matrix", "det", singular});
+  EXPECT_EQ(determinant.out, "Determinant of matrix s = 0\n");
+  const CommandRun inverse = Execute({"matrix", "inverse", singular});
+  EXPECT_EQ(inverse.status, 1);
+  EXPECT_EQ(inverse.err, "orvella-calc matrix: " + ErrorText(kSingularMatrix) + "\n");
+}
+
 TEST_F(AnalysisCommandsTest, JsonReportEscapesTextAndHasNullForNonFiniteValues) {
   // A header with a quote and a byte of another encoding; identical lists give a paired t
   // of 0/0.

@@ -1,6 +1,7 @@
 #include "engine/parser.h"
 
 #include <cctype>
+#include <cmath>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -292,6 +293,31 @@ CalcError TreeParser::ParseText(CExprNode& node, int depth, SearchFloor floor) {
   return ParseOperand(node, depth);
 }
 
+namespace {
+
+bool IsNumber(const CExprNode* node, bool (*test)(double)) {
+  return node != nullptr && node->kind == NodeKind::Number && test(node->value);
+}
+
+// A sign is 0 + x or 0 - x, which overflows when x is INF or NINF; a sign before an infinite
+// named number names that infinity or the other one instead.
+void FoldSignedInfinity(CExprNode& node) {
+  if (node.op != kOpAdd && node.op != kOpSubtract) return;
+  if (!IsNumber(node.left.get(), [](double v) { return v == 0.0; }) ||
+      !IsNumber(node.right.get(), [](double v) { return std::isinf(v); })) {
+    return;
+  }
+  const double infinity = node.right->value;
+  node.kind = NodeKind::Number;
+  node.value = node.op == kOpSubtract ? -infinity : infinity;
+  node.op = 0;
+  node.token = std::string(node.source);
+  node.left.reset();
+  node.right.reset();
+}
+
+}  // namespace
+
 CalcError TreeParser::Split(CExprNode& node, int p, int depth, SearchFloor childFloor) {
   std::string_view s = node.source;
   const char c = s[p];
@@ -312,7 +338,11 @@ CalcError TreeParser::Split(CExprNode& node, int p, int depth, SearchFloor child
   if (CalcError code = ParseChild(node, node.left, s.substr(0, p), false, depth, childFloor)) {
     return code;
   }
-  return ParseChild(node, node.right, s.substr(p + 1), false, depth, rightFloor);
+  if (CalcError code = ParseChild(node, node.right, s.substr(p + 1), false, depth, rightFloor)) {
+    return code;
+  }
+  FoldSignedInfinity(node);
+  return kNoError;
 }
 
 // An argument list a, b, c becomes list(a, list(b, c)). The chain is built in a loop, so

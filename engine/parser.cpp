@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/bound_variables.h"
 #include "engine/calc_engine.h"
@@ -211,8 +212,14 @@ class TreeParser {
   CalcError ExpandExpressionVariable(CExprNode& node, std::string_view name, int index,
                                      int depth);
   CalcError RejectTrailingText(CExprNode& node, int nameEnd, bool allowEmptyCall);
+  std::string_view KeptFormula(int index);
 
   CCalcEngine& engine_;
+  // Expression variables are expanded in place, so v1 = v0+v0, v2 = v1+v1, ... doubles the
+  // tree with each level; the expanded text is counted and bounded.
+  std::size_t expandedCharacters_ = 0;
+  // One kept copy of each formula per parse, however often it is expanded.
+  std::vector<std::string_view> keptFormulas_;
 };
 
 CalcError TreeParser::Parse(CExprNode& node, int depth, SearchFloor floor) {
@@ -563,8 +570,11 @@ CalcError TreeParser::ExpandExpressionVariable(CExprNode& node, std::string_view
   for (std::int16_t guarded : node.expansionGuard) {
     if (guarded == index) return Fail(node, kCircularReference, 0, nameLength);
   }
+  std::string_view formula = KeptFormula(index);
+  expandedCharacters_ += formula.size() + 1;
+  if (expandedCharacters_ > kMaxExpandedCharacters) return Fail(node, kOverflow, 0, nameLength);
   std::string_view outer = node.source;
-  node.source = engine_.KeepText(engine_.ExpressionVariables()[index].formula);
+  node.source = formula;
   node.expansionGuard.push_back(static_cast<std::int16_t>(index));
   node.inList = false;  // a formula is one operand
   CalcError code = Parse(node, depth + 1, kSearchAdditive);
@@ -576,6 +586,15 @@ CalcError TreeParser::ExpandExpressionVariable(CExprNode& node, std::string_view
     gErrorLength = nameLength;
   }
   return code;
+}
+
+std::string_view TreeParser::KeptFormula(int index) {
+  const auto slot = static_cast<std::size_t>(index);
+  if (keptFormulas_.size() <= slot) keptFormulas_.resize(slot + 1);
+  if (keptFormulas_[slot].data() == nullptr) {
+    keptFormulas_[slot] = engine_.KeepText(engine_.ExpressionVariables()[slot].formula);
+  }
+  return keptFormulas_[slot];
 }
 
 }  // namespace

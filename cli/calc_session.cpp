@@ -8,6 +8,10 @@ namespace orvella::cli {
 
 LineOutcome CalcSession::Execute(std::string_view line) {
   std::string_view trimmed = Trim(line);
+  if (std::optional<LineOutcome> refused = RefuseOverlongLine(line, trimmed)) {
+    refused->errorPosition += static_cast<int>(trimmed.data() - line.data());
+    return *refused;
+  }
   std::string text = ContinueFromAnswer(trimmed);
   int prefix = static_cast<int>(text.size() - trimmed.size());
   LineOutcome outcome = executor_.Execute(text);

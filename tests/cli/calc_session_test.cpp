@@ -64,6 +64,14 @@ TEST_F(CalcSessionTest, ErrorPositionsAreWithinTheTypedLine) {
             "  ^~~~~\nERROR 7: Unrecognized function\n");
 }
 
+TEST_F(CalcSessionTest, LinesLongerThanTheWorksheetLimitFail) {
+  const std::string product = "2*" + std::string(997, '0') + "3";
+  EXPECT_EQ(Batch(product + "\n" + product.substr(2) + "\n"), "ERROR 12: Overflow\n3\n");
+  const LineOutcome outcome = session_.Execute("  " + product);
+  EXPECT_EQ(outcome.errorPosition, 998);
+  EXPECT_EQ(outcome.errorLength, 4);
+}
+
 TEST_F(CalcSessionTest, DecimalCommaConvention) {
   ScopedConvention french(kFrenchConvention);
   EXPECT_EQ(Batch("MOD(7,5;2)\n1,5*3\n"), "1,5\n4,5\n");

@@ -227,7 +227,7 @@ std::string SaveProject(CMyDocument& document, const std::filesystem::path& file
       return Replace("Access to %1 was denied.", name);
     case platform::FileError::kDiskFull:
       return "Destination disk drive is full.";
-    default:
+    default:  // a device, pipe or folder among them: never replaced
       return "Failed to save document.";
   }
 }

@@ -178,12 +178,17 @@ ProjectLoadResult ReadProjectBytes(CMyDocument& document, std::string_view bytes
     return {ProjectLoad::kNotAProject, std::string(fileName) + std::string(kNotAProjectFile)};
   }
   LoadRecords(in, document);
-  if (in.Failed()) {
+  // The worksheet runs to the end of the file, so a file cut short shows only there: its
+  // rich text then never closes its outermost group.
+  const RtfDocument worksheetText = in.Failed() ? RtfDocument{} : ReadRtf(in.Rest());
+  if (in.Failed() || worksheetText.source != RtfSource::kRtf || !worksheetText.complete) {
     document.DeleteContents();
     document.OnNewDocument();
     return {ProjectLoad::kDamaged, std::string(kUnexpectedFileFormat)};
   }
-  if (platform::TextEditor* worksheet = document.Worksheet()) LoadRtfInto(*worksheet, in.Rest());
+  if (platform::TextEditor* worksheet = document.Worksheet()) {
+    LoadRtfInto(*worksheet, worksheetText);
+  }
   MarkSaved(document);
   document.SetModifiedFlag(false);
   return {};

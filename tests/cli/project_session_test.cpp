@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 
@@ -62,6 +64,22 @@ TEST_F(ProjectSessionTest, WhatTheLinesChangeIsSavedWithTheProject) {
 
   ProjectSession missing(symbols);
   EXPECT_NE(missing.Open("/nonexistent/p.ovp").find("was not found"), std::string::npos);
+}
+
+// A file cut anywhere, inside the worksheet's text as well, is refused rather than opened
+// with part of the worksheet missing.
+TEST_F(ProjectSessionTest, EveryPrefixOfTheSampleIsRefused) {
+  std::ostringstream whole;
+  whole << std::ifstream(kSample, std::ios::binary).rdbuf();
+  const std::string bytes = whole.str();
+  const auto cut = std::filesystem::temp_directory_path() /
+                   ("orvella_cut_" + std::to_string(::getpid()) + ".ovp");
+  for (std::size_t length = 0; length < bytes.size(); ++length) {
+    std::ofstream(cut, std::ios::binary | std::ios::trunc) << bytes.substr(0, length);
+    ProjectSession session(symbols);
+    ASSERT_EQ(session.Open(cut), "Unexpected file format.") << length;
+  }
+  std::filesystem::remove(cut);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -13,6 +14,7 @@
 #include "cli/calc_session.h"
 #include "cli/line_reader.h"
 #include "cli/project_session.h"
+#include "cli/user_store_session.h"
 #include "engine/locale_chars.h"
 #include "engine/symbol_store.h"
 #include "platform/locale_detect.h"
@@ -33,7 +35,8 @@ void ApplyConvention(cli::Convention convention) {
 
 int RunInteractive(cli::CalcSession& session) {
   const std::string prompt = "> ";
-  std::cout << "Orvella calculator. Type a calculation and press Enter; Ctrl-D ends.\n";
+  std::cout << "Orvella calculator. Type a calculation and press Enter; Ctrl-C abandons a "
+               "line, Ctrl-D ends.\n";
   while (auto line = cli::ReadTypedLine(prompt)) {
     LineOutcome outcome = session.Execute(*line);
     std::cout << cli::InteractiveOutput(session, outcome, static_cast<int>(prompt.size()))
@@ -61,12 +64,19 @@ int RunSheetFile(const std::string& path, LineExecutor& executor) {
   return run.errors.empty() ? 0 : 1;
 }
 
-// The lines of a sheet file, of standard input, or typed at the prompt.
-int RunLines(const cli::CalcOptions& options, CCalcEngine& engine, CSymbolStore& store) {
+// The lines of a sheet file, of standard input, or typed at the prompt; afterLines runs
+// after each line, and after a whole sheet.
+int RunLines(const cli::CalcOptions& options, CCalcEngine& engine, CSymbolStore& store,
+             const std::function<void()>& afterLines) {
   CalculationCommands commands(engine);
   LineExecutor executor(engine, store, &commands);
   cli::CalcSession session(executor);
-  if (!options.sheetFile.empty()) return RunSheetFile(options.sheetFile, executor);
+  session.SetAfterLine(afterLines);
+  if (!options.sheetFile.empty()) {
+    const int status = RunSheetFile(options.sheetFile, executor);
+    afterLines();
+    return status;
+  }
   if (options.batch || !isatty(STDIN_FILENO)) {
     std::ios::sync_with_stdio(false);
     cli::RunBatch(session, std::cin, std::cout);
@@ -85,7 +95,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> arguments(argv + 1, argv + argc);
   cli::ParsedOptions parsed = cli::ParseCalcOptions(arguments);
   if (!parsed.options) {
-    std::cerr << "orvella-calc: " << parsed.error << "\n\n" << cli::UsageText();
+    std::cerr << "orvella-calc: " << parsed.error << "\n";
     return 2;
   }
   const cli::CalcOptions& options = *parsed.options;
@@ -100,11 +110,17 @@ int main(int argc, char** argv) {
   ApplyConvention(options.convention);
   CSymbolStore store;
   InstallUserNames(&store);
-  CCalcEngine standalone;
-  std::unique_ptr<cli::ProjectSession> project;
+  // The user's own definitions belong to a document, as in the desktop program; without
+  // --project it is an empty one.
+  auto project = std::make_unique<cli::ProjectSession>(store);
+  cli::UserStoreSession userStore(project->Document());
+  if (!options.noUserStore) {
+    const std::string message = userStore.Open(platform::ProcessEnvironment());
+    if (!message.empty()) std::cerr << "orvella-calc: " << message << "\n";
+  }
   if (!options.projectFile.empty()) {
-    project = std::make_unique<cli::ProjectSession>(store);
-    if (const std::string failure = project->Open(options.projectFile); !failure.empty()) {
+    if (const std::string failure = project->OpenOrStartNew(options.projectFile, options.save);
+        !failure.empty()) {
       std::cerr << "orvella-calc: " << failure << "\n";
       return 2;
     }
@@ -113,10 +129,10 @@ int main(int argc, char** argv) {
       return 0;
     }
   }
-  CCalcEngine& engine = project ? project->Engine() : standalone;
+  CCalcEngine& engine = project->Engine();
   cli::ApplyOptions(options, engine);
-  const int status = RunLines(options, engine, store);
-  if (project && options.save) {
+  const int status = RunLines(options, engine, store, [&] { userStore.AfterLine(std::cerr); });
+  if (options.save) {
     const std::string target = options.saveFile.empty() ? project->PathName() : options.saveFile;
     if (const std::string failure = project->Save(target); !failure.empty()) {
       std::cerr << "orvella-calc: " << failure << "\n";

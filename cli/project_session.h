@@ -21,6 +21,9 @@ class ProjectSession {
 
   // What went wrong, for the user; empty when the project was read.
   std::string Open(const std::filesystem::path& file);
+  // The same, except that a file that does not exist yet, when startNew is set, leaves the
+  // new empty project named after it, to be saved there.
+  std::string OpenOrStartNew(const std::filesystem::path& file, bool startNew);
   std::string Save(const std::filesystem::path& file);
 
   // Items by kind with their names and sizes, graph labels, variables and the worksheet's
@@ -28,6 +31,7 @@ class ProjectSession {
   std::string Info();
 
   CCalcEngine& Engine() { return document_.Engine(); }
+  CMyDocument& Document() { return document_; }
   const std::string& PathName() const { return document_.PathName(); }
 
  private:

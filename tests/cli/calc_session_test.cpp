@@ -51,6 +51,8 @@ TEST_F(CalcSessionTest, WorksheetRulesForCalculations) {
 TEST_F(CalcSessionTest, OneLinePerInputLineWithoutFinalNewline) {
   EXPECT_EQ(Batch("1\n2"), "1\n2\n");
   EXPECT_EQ(Batch("3\r\n"), "3\n");
+  // A byte-order mark before the first line is no part of it; later it is text.
+  EXPECT_EQ(Batch("\xEF\xBB\xBF" "2+3\n\xEF\xBB\xBF" "1\n"), "5\nERROR 7: Unrecognized function\n");
 }
 
 TEST_F(CalcSessionTest, ErrorPositionsAreWithinTheTypedLine) {

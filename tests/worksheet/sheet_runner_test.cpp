@@ -121,6 +121,12 @@ TEST_F(SheetRunnerTest, EmptyBlankAndCrlfSheets) {
   }
 }
 
+TEST_F(SheetRunnerTest, AByteOrderMarkIsSkipped) {
+  SheetRun run = Run("\xEF\xBB\xBF" "2+3\n1");
+  EXPECT_EQ(run.text, "2+3 =\n5\n\n1 =\n1\n");
+  EXPECT_TRUE(run.errors.empty());
+}
+
 TEST_F(SheetRunnerTest, LongLinesFailWholeAndAreKept) {
   const std::string product = "2*" + std::string(997, '0') + "3";
   const std::string spread = "2" + std::string(5000, ' ') + "+1";

@@ -247,6 +247,12 @@ CalcError ExpandCovariance(DenseMatrix& covar, std::span<const int> fitted) {
   return kNoError;
 }
 
+void ScaleCovariance(DenseMatrix& covariance, double factor) {
+  for (int i = 1; i <= covariance.Rows(); ++i) {
+    for (int j = 1; j <= covariance.Columns(); ++j) covariance(i, j) *= factor;
+  }
+}
+
 namespace {
 
 // One plane rotation of the pair (x, y) with sine s and tau = s / (1 + cos).

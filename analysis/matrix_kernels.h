@@ -92,6 +92,10 @@ CalcError GaussJordan(DenseMatrix& a);
 // Codes: kInvalidParameter when covar is not fitted.size() square (covar unchanged).
 CalcError ExpandCovariance(DenseMatrix& covar, std::span<const int> fitted);
 
+// Multiplies every cell by factor: a covariance computed for sigma = 1 becomes the one for
+// the sigma the residuals estimate.
+void ScaleCovariance(DenseMatrix& covariance, double factor);
+
 inline constexpr int kJacobiMaxSweeps = 50;
 
 // Cyclic Jacobi rotations for a real symmetric matrix. Only the diagonal and the upper

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analysis/data_table.h"
+#include "analysis/fit_weights.h"
 #include "analysis/matrix_kernels.h"
 #include "analysis/nonlinear_model.h"
 #include "engine/calc_error.h"
@@ -46,6 +47,8 @@ class NonlinearFit {
   void SetConstant(int index, bool on);
   int IterationLimit() const { return iterationLimit_; }
   void SetIterationLimit(int limit) { iterationLimit_ = limit; }
+  // The relative rule unless chosen otherwise; the report names the weights used.
+  void SetWeights(FitWeights weights) { weights_ = weights; }
 
   // Fits the table; an empty equation succeeds without fitting. Codes: kInvalidData (no
   // table with X and Y columns), kTooFewDataPoints (fewer than three rows), the model's
@@ -83,6 +86,7 @@ class NonlinearFit {
   const CDataTable* table_ = nullptr;
   std::string equation_;
   std::string modelName_;
+  FitWeights weights_ = FitWeights::kRelative;
   NonlinearModel model_;
   std::vector<Parameter> parameters_;
   DenseMatrix covariance_;

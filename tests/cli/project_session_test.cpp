@@ -10,6 +10,7 @@
 
 #include "cli/project_session.h"
 #include "engine/user_names.h"
+#include "project/project_file.h"
 
 namespace orvella::cli {
 namespace {
@@ -72,14 +73,13 @@ TEST_F(ProjectSessionTest, EveryPrefixOfTheSampleIsRefused) {
   std::ostringstream whole;
   whole << std::ifstream(kSample, std::ios::binary).rdbuf();
   const std::string bytes = whole.str();
-  const auto cut = std::filesystem::temp_directory_path() /
-                   ("orvella_cut_" + std::to_string(::getpid()) + ".ovp");
+  ProjectSession session(symbols);  // every read starts from an empty project
   for (std::size_t length = 0; length < bytes.size(); ++length) {
-    std::ofstream(cut, std::ios::binary | std::ios::trunc) << bytes.substr(0, length);
-    ProjectSession session(symbols);
-    ASSERT_EQ(session.Open(cut), "Unexpected file format.") << length;
+    const ProjectLoadResult result =
+        ReadProjectBytes(session.Document(), std::string_view(bytes).substr(0, length), "p");
+    ASSERT_EQ(result.message, "Unexpected file format.") << length;
   }
-  std::filesystem::remove(cut);
+  EXPECT_EQ(session.Open(kSample), "");
 }
 
 }  // namespace

@@ -9,12 +9,15 @@ std::string UserStoreSession::Open(const platform::EnvironmentLookup& environmen
            "kept";
   }
   open_ = true;
-  return document_.OpenUserStore(*folder / platform::kUserStoreFileName);
+  std::string message = document_.OpenUserStore(*folder / platform::kUserStoreFileName);
+  // A file that could not be read is kept from being written over: the message says so
+  // already, and a failing save after each line would only repeat it.
+  failureTold_ = !message.empty();
+  return message;
 }
 
 void UserStoreSession::AfterLine(std::ostream& errors) {
   if (!open_ || document_.SaveUserDefinitions() || failureTold_) return;
-  // A file that could not be read is kept from being written over; Open said so already.
   failureTold_ = true;
   errors << "orvella-calc: your own definitions could not be saved\n";
 }

@@ -22,7 +22,7 @@ class UserStoreSession {
   std::string Open(const platform::EnvironmentLookup& environment);
 
   // After each line: writes the file when the definitions changed. A failed write is told
-  // once, on errors.
+  // once, on errors, unless opening the file already told of trouble with it.
   void AfterLine(std::ostream& errors);
 
  private:

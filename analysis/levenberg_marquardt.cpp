@@ -39,7 +39,9 @@ CalcError LevenbergMarquardt::SolveDamped(double lambda, DenseMatrix& inverse,
   inverse = alpha_;
   delta = beta_;
   for (int j = 1; j <= inverse.Rows(); ++j) inverse(j, j) *= 1.0 + lambda;
-  return GaussJordan(inverse, delta);
+  // A numerically singular damped system only yields a poor step, which the damping then
+  // rejects; the undamped one gives the covariance, which must be sound.
+  return GaussJordan(inverse, delta, lambda > 0.0 ? PivotTest::kExactZero : PivotTest::kRelative);
 }
 
 CalcError LevenbergMarquardt::Start(std::span<const double> start) {

@@ -23,12 +23,12 @@ struct FitPoints {
   std::vector<double> sigma;
 };
 
-CalcError TransformPoints(const CDataTable& table, const LinearModel& model,
+CalcError TransformPoints(const CDataTable& table, const LinearModel& model, FitWeights weights,
                           FitPoints& points) {
   const int rows = table.RowCount();
   // A y = 0 point without an error would get sigma = 1e-30 and a weight ~1E58 over the
   // rest; FitSigmas gives it 5% of the mean |y| instead.
-  points.sigma = FitSigmas(table);
+  if (CalcError code = FitSigmas(table, weights, points.sigma)) return code;
   points.u.resize(rows);
   points.v.resize(rows);
   for (int row = 0; row < rows; ++row) {
@@ -166,7 +166,8 @@ ReportedParameter Reported(const LinearParameter& parameter, double fitted, doub
 }
 
 void FillReport(CResultReport& report, const CNumberFormat& format, const std::string& table,
-                const LinearModel& model, const std::vector<ReportedParameter>& shown) {
+                const LinearModel& model, FitWeights weights,
+                const std::vector<ReportedParameter>& shown) {
   report.title = "Linear Fit of " + table;
   report.AddText("Fit to equation: ", model.displayFormula);
   report.AddText("Result: ", "");
@@ -182,6 +183,7 @@ void FillReport(CResultReport& report, const CNumberFormat& format, const std::s
     report.AddText(model.parameters[j].name,
                    format.Format(shown[j].low) + " to " + format.Format(shown[j].high), true);
   }
+  report.AddText("Weights: ", std::string(FitWeightsText(weights)));
 }
 
 // 15 digits, not printf's default six, so that the drawn curve is the fitted one. "%.15g"
@@ -212,7 +214,9 @@ CalcError LinearFit::Run(CResultReport& report, const CNumberFormat& format) {
   if (table_.ColumnCount() < 2) return kInvalidData;
 
   FitPoints points;
-  if (CalcError code = TransformPoints(table_, model, points); code != kNoError) return code;
+  if (CalcError code = TransformPoints(table_, model, weights_, points); code != kNoError) {
+    return code;
+  }
   if (DistinctCount(points.u, m) < m) return kSingularMatrix;
 
   std::vector<double> fitted;
@@ -224,8 +228,11 @@ CalcError LinearFit::Run(CResultReport& report, const CNumberFormat& format) {
   chiSquare_ = ChiSquareOf(model, points, fitted);
   const std::vector<int> allFitted(m, 1);
   ExpandCovariance(covariance, allFitted);
-  covariance_ = covariance;
   degreesOfFreedom_ = std::max(n - m, 1);
+  if (EstimatesScaleFromResiduals(weights_)) {
+    ScaleCovariance(covariance, chiSquare_ / degreesOfFreedom_);
+  }
+  covariance_ = covariance;
 
   const double t = gsl_cdf_tdist_Pinv(kConfidenceQuantile, degreesOfFreedom_);
   std::vector<ReportedParameter> shown;
@@ -234,7 +241,7 @@ CalcError LinearFit::Run(CResultReport& report, const CNumberFormat& format) {
     shown.push_back(Reported(model.parameters[j - 1], fitted[j - 1], covariance(j, j), t));
     parameters_.push_back(shown.back().value);
   }
-  FillReport(report, format, table_.Name(), model, shown);
+  FillReport(report, format, table_.Name(), model, weights_, shown);
   return kNoError;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/data_table.h"
+#include "analysis/fit_weights.h"
 #include "analysis/linear_models.h"
 #include "analysis/matrix_kernels.h"
 #include "engine/calc_error.h"
@@ -23,11 +24,14 @@ class LinearFit {
   // False (model unchanged) for a code that names no model.
   bool SetModel(int code);
   const LinearModel& Model() const { return *model_; }
+  // The relative rule unless chosen otherwise; the report names the weights used.
+  void SetWeights(FitWeights weights) { weights_ = weights; }
 
   // Fits the table and fills `report`, whose numbers `format` also writes into the
   // interval texts. Codes: kTooFewDataPoints (fewer than three rows, or fewer rows than
   // parameters), kInvalidData (no Y column), kNonPositiveLogarithm (a logarithmic
-  // transform met x or y <= 0), kSingularMatrix (fewer distinct abscissae than
+  // transform met x or y <= 0; kInvalidData too for column weights without a usable error
+  // column), kSingularMatrix (fewer distinct abscissae than
   // parameters), kNumberOutOfRange (the sums overflowed); the report is then untouched.
   CalcError Run(CResultReport& report, const CNumberFormat& format);
 
@@ -46,6 +50,7 @@ class LinearFit {
  private:
   const CDataTable& table_;
   const LinearModel* model_;
+  FitWeights weights_ = FitWeights::kRelative;
   std::vector<double> parameters_;
   DenseMatrix covariance_;
   double chiSquare_ = 0.0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <new>
 #include <utility>
 
@@ -36,11 +37,16 @@ bool DenseMatrix::IsFinite() const {
 
 namespace {
 
-// Stands in for an exactly zero pivot so that the factors stay finite.
-constexpr double kTinyPivot = 1e-20;
+// A pivot no larger than n rounding errors of the values it was computed from carries no
+// information: the matrix is singular to working precision. Comparing with exact zero let
+// rounding noise through as pivots of 1e-17 and inverses of 1e17.
+double NegligiblePivot(int n, double scale) {
+  return static_cast<double>(n) * std::numeric_limits<double>::epsilon() * scale;
+}
 
-// Crout's elimination proper; scale holds 1 / (largest |value|) of each row.
-void CroutEliminate(DenseMatrix& a, LuPivots& pivots, std::vector<double>& scale) {
+// Crout's elimination proper; scale holds 1 / (largest |value|) of each row. False when a
+// pivot, weighed against its row, is negligible.
+bool CroutEliminate(DenseMatrix& a, LuPivots& pivots, std::vector<double>& scale) {
   const int n = a.Rows();
   for (int j = 1; j <= n; ++j) {
     for (int i = 1; i < j; ++i) {
@@ -66,12 +72,13 @@ void CroutEliminate(DenseMatrix& a, LuPivots& pivots, std::vector<double>& scale
       scale[imax - 1] = scale[j - 1];
     }
     pivots.pivotRow[j - 1] = imax;
-    if (a(j, j) == 0.0) a(j, j) = kTinyPivot;
+    if (!(big > NegligiblePivot(n, 1.0))) return false;
     if (j < n) {
       const double inverse = 1.0 / a(j, j);
       for (int i = j + 1; i <= n; ++i) a(i, j) *= inverse;
     }
   }
+  return true;
 }
 
 }  // namespace
@@ -89,7 +96,7 @@ CalcError LuDecompose(DenseMatrix& lu, LuPivots& pivots) {
       if (big == 0.0) return kInvalidData;
       scale[i - 1] = 1.0 / big;
     }
-    CroutEliminate(lu, pivots, scale);
+    if (!CroutEliminate(lu, pivots, scale)) return kSingularMatrix;
   } catch (const std::bad_alloc&) {
     return kOutOfMemory;
   }
@@ -169,10 +176,29 @@ void EliminateColumn(DenseMatrix& a, DenseMatrix& b, int pivot) {
 
 }  // namespace
 
-CalcError GaussJordan(DenseMatrix& a, DenseMatrix& b) {
+namespace {
+
+// Per column, the size below which a pivot is rounding noise. Columns are weighed on their
+// own because a fit's normal equations mix parameters of very different scales.
+std::vector<double> NegligiblePivots(const DenseMatrix& a, PivotTest test) {
+  const int n = a.Rows();
+  std::vector<double> limits(static_cast<std::size_t>(n), 0.0);
+  if (test == PivotTest::kExactZero) return limits;
+  for (int k = 1; k <= n; ++k) {
+    double largest = 0.0;
+    for (int i = 1; i <= n; ++i) largest = std::max(largest, std::fabs(a(i, k)));
+    limits[k - 1] = NegligiblePivot(n, largest);
+  }
+  return limits;
+}
+
+}  // namespace
+
+CalcError GaussJordan(DenseMatrix& a, DenseMatrix& b, PivotTest pivots) {
   if (!a.IsSquare() || (b.Columns() > 0 && b.Rows() != a.Rows())) return kInvalidParameter;
   const int n = a.Rows();
   try {
+    const std::vector<double> negligible = NegligiblePivots(a, pivots);
     std::vector<int> uses(static_cast<std::size_t>(n), 0);
     std::vector<PivotPosition> chosen(static_cast<std::size_t>(n));
     for (int i = 1; i <= n; ++i) {
@@ -184,7 +210,9 @@ CalcError GaussJordan(DenseMatrix& a, DenseMatrix& b) {
         if (b.Columns() > 0) b.SwapRows(pivot.row, pivot.column);
       }
       chosen[i - 1] = pivot;
-      if (a(pivot.column, pivot.column) == 0.0) return kSingularMatrix;
+      if (!(std::fabs(a(pivot.column, pivot.column)) > negligible[pivot.column - 1])) {
+        return kSingularMatrix;
+      }
       EliminateColumn(a, b, pivot.column);
     }
     // Undo the row interchanges as column interchanges, in reverse order.
@@ -221,6 +249,12 @@ CalcError ExpandCovariance(DenseMatrix& covar, std::span<const int> fitted) {
     --k;
   }
   return kNoError;
+}
+
+void ScaleCovariance(DenseMatrix& covariance, double factor) {
+  for (int i = 1; i <= covariance.Rows(); ++i) {
+    for (int j = 1; j <= covariance.Columns(); ++j) covariance(i, j) *= factor;
+  }
 }
 
 namespace {

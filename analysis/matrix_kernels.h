@@ -63,10 +63,11 @@ struct LuPivots {
 
 // Crout's method with partial pivoting and implicit row scaling. On success a (n x n)
 // holds L (below the diagonal, unit diagonal implied) and U (diagonal and above) of the
-// row-permuted matrix. A pivot that is exactly 0 is replaced by 1e-20, so a singular matrix
-// decomposes unless it has a row of zeros.
-// Codes: kInvalidData for a row of zeros (a is then partly overwritten), kInvalidParameter
-// for a matrix that is not square, kOutOfMemory.
+// row-permuted matrix.
+// Codes: kInvalidData for a row of zeros, kSingularMatrix when a pivot is no larger than
+// n·ε times the largest |value| of its row (singular to working precision; a is then partly
+// overwritten in both cases), kInvalidParameter for a matrix that is not square,
+// kOutOfMemory.
 CalcError LuDecompose(DenseMatrix& lu, LuPivots& pivots);
 
 // Solves the decomposed system for one right-hand side: b (length n) becomes the solution.
@@ -75,10 +76,14 @@ void LuSolve(const DenseMatrix& lu, const LuPivots& pivots, std::span<double> b)
 
 // Gauss-Jordan elimination with full pivoting. a (n x n) becomes its inverse and each of the
 // m columns of b (n x m, m may be 0) becomes the solution for that right-hand side.
-// Codes: kSingularMatrix (34, a and b are then undefined), kInvalidParameter for a that is
+// Codes: kSingularMatrix (34, a and b are then undefined) when a pivot is no larger than n·ε
+// times the largest |value| of its column in a, kInvalidParameter for a that is
 // not square or b without n rows (b with no columns is accepted whatever its rows),
 // kOutOfMemory.
-CalcError GaussJordan(DenseMatrix& a, DenseMatrix& b);
+// pivots chooses the singularity test: kExactZero refuses only a pivot that is exactly 0,
+// for the damped steps of an iteration whose damping copes with a useless step by itself.
+enum class PivotTest { kRelative, kExactZero };
+CalcError GaussJordan(DenseMatrix& a, DenseMatrix& b, PivotTest pivots = PivotTest::kRelative);
 // The same without right-hand sides: a becomes its inverse.
 CalcError GaussJordan(DenseMatrix& a);
 
@@ -88,6 +93,10 @@ CalcError GaussJordan(DenseMatrix& a);
 // fitted has ma entries, nonzero for a fitted parameter; mfit is their count.
 // Codes: kInvalidParameter when covar is not fitted.size() square (covar unchanged).
 CalcError ExpandCovariance(DenseMatrix& covar, std::span<const int> fitted);
+
+// Multiplies every cell by factor: a covariance computed for sigma = 1 becomes the one for
+// the sigma the residuals estimate.
+void ScaleCovariance(DenseMatrix& covariance, double factor);
 
 inline constexpr int kJacobiMaxSweeps = 50;
 

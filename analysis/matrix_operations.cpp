@@ -7,6 +7,7 @@
 
 #include "analysis/item_limits.h"
 #include "analysis/matrix_kernels.h"
+#include "analysis/nonsymmetric_eigen.h"
 
 namespace orvella {
 namespace {
@@ -58,7 +59,12 @@ CalcError MatrixDeterminant(const CDataMatrix& matrix, double& determinant) {
   return Guarded([&] {
     DenseMatrix lu = ToDense(matrix, matrix.Columns());
     LuPivots pivots;
-    if (CalcError code = LuDecompose(lu, pivots); code != kNoError) return code;
+    const CalcError code = LuDecompose(lu, pivots);
+    if (code == kSingularMatrix) {
+      determinant = 0.0;
+      return kNoError;
+    }
+    if (code != kNoError) return code;
     double product = pivots.sign;
     for (int i = 1; i <= lu.Rows(); ++i) product *= lu(i, i);
     determinant = product;
@@ -99,17 +105,45 @@ CalcError SolveAugmented(const CDataMatrix& matrix, CDataList& solution) {
   });
 }
 
-CalcError EigenDecompose(const CDataMatrix& matrix, CDataList& values, CDataMatrix& vectors) {
+namespace {
+
+CalcError StoreEigen(const std::vector<double>& eigenvalues, const DenseMatrix& eigenvectors,
+                     CDataList& values, CDataMatrix& vectors) {
+  if (CalcError code = FromValues(eigenvalues, values); code != kNoError) return code;
+  return FromDense(eigenvectors, vectors);
+}
+
+// Jacobi's rotations read only the upper triangle, so they serve symmetric matrices alone.
+CalcError GeneralEigen(const DenseMatrix& dense, CDataList& values, CDataMatrix& vectors,
+                       std::vector<std::complex<double>>* complexValues) {
+  std::vector<std::complex<double>> eigenvalues;
+  DenseMatrix eigenvectors;
+  if (CalcError code = NonsymmetricEigen(dense, eigenvalues, eigenvectors); code != kNoError) {
+    return code;
+  }
+  if (HasComplexValues(eigenvalues)) {
+    if (complexValues != nullptr) *complexValues = std::move(eigenvalues);
+    return kOperationNotSupported;
+  }
+  std::vector<double> realParts;
+  for (std::complex<double> value : eigenvalues) realParts.push_back(value.real());
+  return StoreEigen(realParts, eigenvectors, values, vectors);
+}
+
+}  // namespace
+
+CalcError EigenDecompose(const CDataMatrix& matrix, CDataList& values, CDataMatrix& vectors,
+                         std::vector<std::complex<double>>* complexValues) {
   if (!IsNonEmptySquare(matrix)) return kInvalidParameter;
   return Guarded([&] {
     DenseMatrix work = ToDense(matrix, matrix.Columns());
+    if (!IsNumericallySymmetric(work)) return GeneralEigen(work, values, vectors, complexValues);
     std::vector<double> eigenvalues;
     DenseMatrix eigenvectors;
     if (CalcError code = JacobiEigen(work, eigenvalues, eigenvectors); code != kNoError) {
       return code;
     }
-    if (CalcError code = FromValues(eigenvalues, values); code != kNoError) return code;
-    return FromDense(eigenvectors, vectors);
+    return StoreEigen(eigenvalues, eigenvectors, values, vectors);
   });
 }
 

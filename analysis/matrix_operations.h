@@ -3,7 +3,9 @@
 // dense kernels on a copy, so a failure leaves its inputs as they were.
 #pragma once
 
+#include <complex>
 #include <cstdint>
+#include <vector>
 
 #include "analysis/data_list.h"
 #include "analysis/data_matrix.h"
@@ -18,24 +20,28 @@ enum class MatrixOperation : std::int32_t {
   kMultiply = 2,
 };
 
-// By LU decomposition. As a zero pivot is replaced by 1e-20, a singular matrix gets a tiny
-// nonzero determinant unless it has a row of zeros.
+// By LU decomposition. A matrix singular to working precision has the determinant 0.
 // Codes: 16 for a matrix that is empty or not square, 15 for a row of zeros, 33.
 CalcError MatrixDeterminant(const CDataMatrix& matrix, double& determinant);
 
 // Replaces the matrix by its inverse, column by column from the LU factors.
-// Codes: as MatrixDeterminant; the matrix is then unchanged.
+// Codes: as MatrixDeterminant, and 34 for a matrix singular to working precision; the
+// matrix is then unchanged.
 CalcError InvertMatrix(CDataMatrix& matrix);
 
 // An n x (n + 1) matrix [A | b]: solution gets the n values x with A·x = b.
-// Codes: 16 unless columns = rows + 1 (n >= 1), 15 for a row of zeros in A, 33.
+// Codes: 16 unless columns = rows + 1 (n >= 1), 15 for a row of zeros in A, 34 for a
+// singular A, 33.
 CalcError SolveAugmented(const CDataMatrix& matrix, CDataList& solution);
 
-// Jacobi's method on the diagonal and upper triangle of the n x n matrix: values gets the
-// n eigenvalues in the method's order, column k of vectors (made n x n) the normalised
-// eigenvector of value k. Codes: 16 for a matrix that is empty or not square, 35 when the
-// method does not converge (values and vectors then unchanged), 33.
-CalcError EigenDecompose(const CDataMatrix& matrix, CDataList& values, CDataMatrix& vectors);
+// values gets the n eigenvalues, column k of vectors (made n x n) the normalised eigenvector
+// of value k. A symmetric matrix goes through Jacobi's method and keeps its order; any other
+// through the general solver, in ascending order.
+// Codes: 16 for a matrix that is empty or not square, 35 when the method does not converge,
+// 41 when some eigenvalues are complex (all n then go to complexValues, when given), 33;
+// values and vectors are unchanged on failure.
+CalcError EigenDecompose(const CDataMatrix& matrix, CDataList& values, CDataMatrix& vectors,
+                         std::vector<std::complex<double>>* complexValues = nullptr);
 
 // matrix = matrix + other, matrix - other (equal dimensions) or matrix · other
 // (columns(matrix) = rows(other); the product has rows(matrix) x columns(other)).

@@ -100,7 +100,8 @@ CalcError NonlinearFit::Run() {
   if (rows_ < kMinimumRows) return kTooFewDataPoints;
   const std::vector<double> x = ColumnValues(table_->Column(0));
   const std::vector<double> y = ColumnValues(table_->Column(1));
-  const std::vector<double> sigma = FitSigmas(*table_);
+  std::vector<double> sigma;
+  if (CalcError code = FitSigmas(*table_, weights_, sigma)) return code;
   if (x.size() != y.size() || y.size() != sigma.size()) return kInvalidData;
   // A cell that is not a number would make every chi-square NaN, and the fit would end
   // wherever it started.
@@ -157,6 +158,9 @@ CalcError NonlinearFit::KeepResults(const LevenbergMarquardt& method) {
   covariance_ = method.Covariance();
   curvature_ = method.Curvature();
   chiSquare_ = method.ChiSquare();
+  if (EstimatesScaleFromResiduals(weights_)) {
+    ScaleCovariance(covariance_, chiSquare_ / std::max(rows_ - ParameterCount(), 1));
+  }
   return kNoError;
 }
 
@@ -196,6 +200,7 @@ void NonlinearFit::FillReport(CResultReport& report, const CNumberFormat& format
   }
   report.AddNumber("Chi Square: ", chiSquare_);
   report.AddInteger("Iterations: ", iterations_);
+  report.AddText("Weights: ", std::string(FitWeightsText(weights_)));
 }
 
 std::string NonlinearFit::FittedEquation() {

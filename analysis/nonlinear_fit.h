@@ -12,6 +12,7 @@
 #include "analysis/fit_method.h"
 #include "analysis/fit_problem.h"
 #include "analysis/levenberg_marquardt.h"
+#include "analysis/fit_weights.h"
 #include "analysis/matrix_kernels.h"
 #include "analysis/nonlinear_model.h"
 #include "engine/calc_error.h"
@@ -56,6 +57,8 @@ class NonlinearFit {
   void SetIterationLimit(FitMethod method, int limit) {
     iterationLimits_[FitMethodIndex(method)] = limit;
   }
+  // The relative rule unless chosen otherwise; the report names the weights used.
+  void SetWeights(FitWeights weights) { weights_ = weights; }
 
   // Fits the table with the chosen method, then takes Gauss-Newton steps for as long as
   // they lower chi-square. An empty equation succeeds without fitting. Codes: kInvalidData
@@ -104,6 +107,7 @@ class NonlinearFit {
   const CDataTable* table_ = nullptr;
   std::string equation_;
   std::string modelName_;
+  FitWeights weights_ = FitWeights::kRelative;
   NonlinearModel model_;
   std::vector<Parameter> parameters_;
   DenseMatrix covariance_;

@@ -21,6 +21,14 @@ std::pair<std::string_view, std::optional<std::string_view>> SplitOption(std::st
   return {arg.substr(0, equals), arg.substr(equals + 1)};
 }
 
+// "unknown number format 'bogus' (one of general, ...)": the value and what it may be.
+ParsedOptions Refuse(std::string_view what, std::optional<std::string_view> value,
+                     std::string_view valid) {
+  const std::string given = value ? " '" + std::string(*value) + "'" : std::string(" (none given)");
+  return ParsedOptions{std::nullopt,
+                       "unknown " + std::string(what) + given + "; one of " + std::string(valid)};
+}
+
 }  // namespace
 
 ParsedOptions ParseCalcOptions(const std::vector<std::string>& arguments) {
@@ -55,6 +63,8 @@ ParsedOptions ParseCalcOptions(const std::vector<std::string>& arguments) {
       options.save = true;
       // Only "--save=FILE": a bare --save must not take the next argument as its file.
       if (inlineValue) options.saveFile = std::string(*inlineValue);
+    } else if (name == "--no-user-store") {
+      options.noUserStore = true;
     } else if (name == "--decimal-comma") {
       options.convention = Convention::DecimalComma;
     } else if (name == "--decimal-point") {
@@ -62,12 +72,15 @@ ParsedOptions ParseCalcOptions(const std::vector<std::string>& arguments) {
     } else if (name == "--angle") {
       auto text = value();
       auto mode = text ? FindChoice<AngleMode>(kAngleNames, *text) : std::nullopt;
-      if (!mode) return fail("unknown angle mode");
+      if (!mode) return Refuse("angle mode", text, "deg, rad or grad");
       options.angleMode = *mode;
     } else if (name == "--format") {
       auto text = value();
       auto type = text ? NumberFormatTypeFromName(*text) : std::nullopt;
-      if (!type) return fail("unknown number format");
+      if (!type) {
+        return Refuse("number format", text,
+                      "general, number, standard, scientific, engineering or currency");
+      }
       options.format = *type;
     } else if (name == "--places") {
       auto text = value();
@@ -107,7 +120,11 @@ std::string UsageText() {
          "                          of a project file (.ovp)\n"
          "  --info                  with --project: print what the project holds and stop\n"
          "  --save[=FILE]           with --project: save the project when the lines are\n"
-         "                          done, to FILE or back to where it was read from\n"
+         "                          done, to FILE or back to where it was read from; a\n"
+         "                          project file that does not exist yet is a new one\n"
+         "  --no-user-store         run without the user functions, constants and\n"
+         "                          conversions kept for the user (otherwise read from\n"
+         "                          and saved to the desktop program's user store)\n"
          "  --decimal-comma         ',' as decimal point and ';' between arguments\n"
          "  --decimal-point         '.' as decimal point and ',' between arguments\n"
          "                          (default: as the user's locale says)\n"

@@ -25,6 +25,7 @@ struct CalcOptions {
   bool showInfo = false;    // --info: summarise the project and stop
   bool save = false;        // --save: write the project back when the lines are done
   std::string saveFile;     // --save=FILE: write it there instead
+  bool noUserStore = false;  // --no-user-store: neither read nor write the user's definitions
 };
 
 struct ParsedOptions {

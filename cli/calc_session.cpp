@@ -3,11 +3,22 @@
 #include <algorithm>
 
 #include "engine/text_util.h"
+#include "worksheet/sheet_runner.h"
 
 namespace orvella::cli {
 
 LineOutcome CalcSession::Execute(std::string_view line) {
+  LineOutcome outcome = ExecuteTyped(line);
+  if (afterLine_) afterLine_();
+  return outcome;
+}
+
+LineOutcome CalcSession::ExecuteTyped(std::string_view line) {
   std::string_view trimmed = Trim(line);
+  if (std::optional<LineOutcome> refused = RefuseOverlongLine(line, trimmed)) {
+    refused->errorPosition += static_cast<int>(trimmed.data() - line.data());
+    return *refused;
+  }
   std::string text = ContinueFromAnswer(trimmed);
   int prefix = static_cast<int>(text.size() - trimmed.size());
   LineOutcome outcome = executor_.Execute(text);
@@ -34,7 +45,9 @@ std::string CalcSession::WrittenText(const LineOutcome& outcome) const {
 
 void RunBatch(CalcSession& session, std::istream& in, std::ostream& out) {
   std::string line;
-  while (std::getline(in, line)) out << session.BatchOutput(line) << '\n';
+  for (bool first = true; std::getline(in, line); first = false) {
+    out << session.BatchOutput(first ? WithoutByteOrderMark(line) : line) << '\n';
+  }
   out.flush();
 }
 

@@ -1,6 +1,7 @@
 // One calculator session: worksheet lines in, result texts out.
 #pragma once
 
+#include <functional>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -17,8 +18,11 @@ class CalcSession {
   explicit CalcSession(LineExecutor& executor) : executor_(executor) {}
 
   // Executes a line with the worksheet's rules (continuing from ANS after an operator);
-  // error positions are within the line as typed.
+  // error positions are within the line as typed. The after-line hook runs then.
   LineOutcome Execute(std::string_view line);
+
+  // Runs after every executed line (the user store is written there).
+  void SetAfterLine(std::function<void()> afterLine) { afterLine_ = std::move(afterLine); }
 
   // The batch output of a line: the result (a report: its lines), empty, or
   // "ERROR <code>: <message>".
@@ -28,10 +32,14 @@ class CalcSession {
   std::string WrittenText(const LineOutcome& outcome) const;
 
  private:
+  LineOutcome ExecuteTyped(std::string_view line);
+
   LineExecutor& executor_;
+  std::function<void()> afterLine_;
 };
 
-// Batch mode: one output line per input line (a report writes its lines).
+// Batch mode: one output line per input line (a report writes its lines). A byte-order mark
+// before the first line is skipped.
 void RunBatch(CalcSession& session, std::istream& in, std::ostream& out);
 
 // The interactive form of an outcome: what the line writes, or a marker under the faulty

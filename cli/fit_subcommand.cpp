@@ -1,10 +1,12 @@
 // "fit FILE --linear=MODEL" and "fit FILE --model=EQUATION": the regressions of a table.
 #include <array>
 
+#include "analysis/fit_weights.h"
 #include "analysis/linear_fit.h"
 #include "analysis/linear_models.h"
 #include "analysis/nonlinear_fit.h"
 #include "cli/data_file.h"
+#include "cli/named_choices.h"
 #include "cli/nonlinear_fit_options.h"
 #include "cli/subcommands.h"
 #include "engine/text_util.h"
@@ -12,14 +14,41 @@
 namespace orvella::cli {
 namespace {
 
-constexpr std::array<AcceptedOption, 6> kFitOptions{{
+constexpr std::array<AcceptedOption, 7> kFitOptions{{
     {"--linear", true},
     {"--model", true},
     {"--method", true},
     {"--start", true},
     {"--constant", true},
     {"--iterations", true},
+    {"--weights", true},
 }};
+
+constexpr std::array<NamedChoice<FitWeights>, 3> kWeightChoices{{
+    {"relative", FitWeights::kRelative},
+    {"none", FitWeights::kNone},
+    {"column", FitWeights::kColumn},
+}};
+
+struct WeightsChoice {
+  FitWeights weights = FitWeights::kRelative;
+  std::string error;  // why the choice cannot be had
+};
+
+// --weights, checked against the table: column weights need the errors in a third column.
+WeightsChoice ChooseWeights(const CommandLine& line, const CDataTable& table) {
+  const std::optional<std::string> name = line.Value("--weights");
+  if (!name) return {};
+  const auto weights = FindChoice<FitWeights>(kWeightChoices, *name);
+  if (!weights) {
+    return {FitWeights::kRelative, "unknown weights: " + *name + " (one of " +
+                                       ChoiceNames<FitWeights>(kWeightChoices) + ")"};
+  }
+  if (*weights == FitWeights::kColumn && !table.HasErrorColumn()) {
+    return {*weights, "--weights=column needs a third column with the errors of y"};
+  }
+  return {*weights, {}};
+}
 
 constexpr std::array<std::string_view, 4> kNonlinearOnlyOptions = {"--method", "--start",
                                                                    "--constant", "--iterations"};
@@ -48,14 +77,15 @@ std::string LinearModelNames() {
   return names;
 }
 
-CommandOutcome RunLinearFit(const std::string& modelName, const CDataTable& table,
-                            const OutputSettings& settings) {
+CommandOutcome RunLinearFit(const std::string& modelName, FitWeights weights,
+                            const CDataTable& table, const OutputSettings& settings) {
   const LinearModel* model = FindLinearModelByName(modelName);
   if (model == nullptr) {
     return BadUsage("unknown linear model: " + modelName + " (one of " + LinearModelNames() + ")");
   }
   LinearFit fit(table);
   fit.SetModel(model->code);
+  fit.SetWeights(weights);
   CResultReport report;
   if (CalcError code = fit.Run(report, settings.format); code != kNoError) {
     return AnalysisFailed(ErrorText(code));
@@ -65,8 +95,8 @@ CommandOutcome RunLinearFit(const std::string& modelName, const CDataTable& tabl
   return Succeeded(ReportOutput(report, settings));
 }
 
-CommandOutcome RunNonlinearFit(const CommandLine& line, const CDataTable& table,
-                               const OutputSettings& settings) {
+CommandOutcome RunNonlinearFit(const CommandLine& line, FitWeights weights,
+                               const CDataTable& table, const OutputSettings& settings) {
   const FitModelChoice choice = ChooseFitModel(*line.Value("--model"));
   if (choice.equation.empty()) return BadUsage("--model needs an equation or a model name");
   NonlinearFit fit;
@@ -78,6 +108,7 @@ CommandOutcome RunNonlinearFit(const CommandLine& line, const CDataTable& table,
     return BadUsage(error);
   }
   fit.SetTable(&table);
+  fit.SetWeights(weights);
   if (CalcError code = fit.Run(); code != kNoError) return AnalysisFailed(ErrorText(code));
   CResultReport report;
   fit.FillReport(report, settings.format);
@@ -103,13 +134,17 @@ CommandOutcome RunFit(const CommandLine& line, const OutputSettings& settings) {
       !error.empty()) {
     return BadUsage(error);
   }
-  if (auto model = line.Value("--linear")) return RunLinearFit(*model, table, settings);
-  return RunNonlinearFit(line, table, settings);
+  const WeightsChoice weights = ChooseWeights(line, table);
+  if (!weights.error.empty()) return BadUsage(weights.error);
+  if (auto model = line.Value("--linear")) {
+    return RunLinearFit(*model, weights.weights, table, settings);
+  }
+  return RunNonlinearFit(line, weights.weights, table, settings);
 }
 
 constexpr Subcommand kFit{
     "fit",
-    "  fit FILE --linear=MODEL\n"
+    "  fit FILE --linear=MODEL [--weights=relative|none|column]\n"
     "      linear regression; MODEL: straight, logarithmic, exponential, power,\n"
     "      quadratic, cubic or quartic\n"
     "  fit FILE --model=EQUATION|NAME [--start=a=1,b=2] [--constant=b]\n"
@@ -117,7 +152,11 @@ constexpr Subcommand kFit{
     "      nonlinear regression of y = EQUATION, or of a built-in model by its name\n"
     "      (\"Power curve\"); --start gives starting values, --constant holds\n"
     "      parameters at them, --iterations limits the iterations (1 to 10000,\n"
-    "      default 100; 1000 with --method=trust-region)\n",
+    "      default 100; 1000 with --method=trust-region)\n"
+    "      --weights: relative (the default, as the desktop program fits) weighs each\n"
+    "      point by sigma = 5% of |y| unless a third column gives its error, which\n"
+    "      favours points near y = 0; none is ordinary unweighted least squares;\n"
+    "      column takes the third column as sigma. The report names the weights.\n",
     kFitOptions, RunFit};
 
 }  // namespace

@@ -79,7 +79,9 @@ std::string JsonNumber(double value) {
   if (!std::isfinite(value)) return "null";
   char buffer[32];
   // to_chars is locale-independent: a decimal comma never reaches the JSON.
-  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  // A zero is 0 whatever its sign, as everywhere else the program prints numbers.
+  const double unsignedZero = value == 0.0 ? 0.0 : value;
+  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, unsignedZero);
   return ec == std::errc() ? std::string(buffer, end) : "null";
 }
 

@@ -6,7 +6,8 @@
 
 namespace orvella::cli {
 
-// The next line typed after the prompt, or nothing at the end of input.
+// The next line typed after the prompt, or nothing at the end of input (Ctrl-D). Ctrl-C
+// abandons the line being typed: it comes back empty.
 std::optional<std::string> ReadTypedLine(const std::string& prompt);
 
 }  // namespace orvella::cli

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -13,6 +14,7 @@
 #include "cli/line_reader.h"
 #include "cli/picture_subcommands.h"
 #include "cli/project_session.h"
+#include "cli/user_store_session.h"
 #include "engine/locale_chars.h"
 #include "engine/symbol_store.h"
 #include "platform/locale_detect.h"
@@ -32,7 +34,8 @@ void ApplyConvention(cli::Convention convention) {
 
 int RunInteractive(cli::CalcSession& session) {
   const std::string prompt = "> ";
-  std::cout << "Orvella calculator. Type a calculation and press Enter; Ctrl-D ends.\n";
+  std::cout << "Orvella calculator. Type a calculation and press Enter; Ctrl-C abandons a "
+               "line, Ctrl-D ends.\n";
   while (auto line = cli::ReadTypedLine(prompt)) {
     LineOutcome outcome = session.Execute(*line);
     std::cout << cli::InteractiveOutput(session, outcome, static_cast<int>(prompt.size()))
@@ -60,10 +63,17 @@ int RunSheetFile(const std::string& path, LineExecutor& executor) {
   return run.errors.empty() ? 0 : 1;
 }
 
-// The lines of a sheet file, of standard input, or typed at the prompt.
-int RunLines(const cli::CalcOptions& options, LineExecutor& executor) {
+// The lines of a sheet file, of standard input, or typed at the prompt; afterLines runs
+// after each line, and after a whole sheet.
+int RunLines(const cli::CalcOptions& options, LineExecutor& executor,
+             const std::function<void()>& afterLines) {
   cli::CalcSession session(executor);
-  if (!options.sheetFile.empty()) return RunSheetFile(options.sheetFile, executor);
+  session.SetAfterLine(afterLines);
+  if (!options.sheetFile.empty()) {
+    const int status = RunSheetFile(options.sheetFile, executor);
+    afterLines();
+    return status;
+  }
   if (options.batch || !isatty(STDIN_FILENO)) {
     std::ios::sync_with_stdio(false);
     cli::RunBatch(session, std::cin, std::cout);
@@ -87,7 +97,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> arguments(argv + 1, argv + argc);
   cli::ParsedOptions parsed = cli::ParseCalcOptions(arguments);
   if (!parsed.options) {
-    std::cerr << "orvella-calc: " << parsed.error << "\n\n" << cli::UsageText();
+    std::cerr << "orvella-calc: " << parsed.error << "\n";
     return 2;
   }
   const cli::CalcOptions& options = *parsed.options;
@@ -103,10 +113,17 @@ int main(int argc, char** argv) {
   CSymbolStore store;
   InstallUserNames(&store);
   // The lines run on a project, so that PLOT has one to add to: the one given, or else an
-  // empty one held in memory.
+  // empty one held in memory. The user's own definitions belong to it, as in the desktop
+  // program.
   cli::ProjectSession project(store);
+  cli::UserStoreSession userStore(project.Document());
+  if (!options.noUserStore) {
+    const std::string message = userStore.Open(platform::ProcessEnvironment());
+    if (!message.empty()) std::cerr << "orvella-calc: " << message << "\n";
+  }
   if (!options.projectFile.empty()) {
-    if (const std::string failure = project.Open(options.projectFile); !failure.empty()) {
+    if (const std::string failure = project.OpenOrStartNew(options.projectFile, options.save);
+        !failure.empty()) {
       std::cerr << "orvella-calc: " << failure << "\n";
       return 2;
     }
@@ -117,7 +134,7 @@ int main(int argc, char** argv) {
   }
   cli::ApplyOptions(options, project.Engine());
   LineExecutor executor = project.Executor();
-  const int status = RunLines(options, executor);
+  const int status = RunLines(options, executor, [&] { userStore.AfterLine(std::cerr); });
   if (!options.projectFile.empty() && options.save) {
     const std::string target = options.saveFile.empty() ? project.PathName() : options.saveFile;
     if (const std::string failure = project.Save(target); !failure.empty()) {

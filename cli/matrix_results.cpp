@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "analysis/matrix_operation_model.h"
 #include "cli/named_choices.h"
@@ -56,10 +57,11 @@ std::optional<EigenResults> Decompose(const CDataMatrix& matrix, std::string_vie
     return std::nullopt;
   }
   EigenResults results;
-  const CalcError code = EigenDecompose(matrix, results.values, results.vectors);
+  std::vector<std::complex<double>> complexValues;
+  const CalcError code =
+      EigenDecompose(matrix, results.values, results.vectors, &complexValues);
   if (code == kNoError) return results;
-  message =
-      code == kMaxIterationsExceeded ? std::string(kEigenNotConvergedMessage) : ErrorText(code);
+  message = EigenFailureMessage(code, complexValues);
   return std::nullopt;
 }
 
@@ -82,9 +84,8 @@ MatrixResult DeterminantResult(const CDataMatrix& matrix) {
   CDataMatrix value;
   value.Resize(1, 1, false);
   value.SetCell(1, 1, determinant);
-  const std::string name = "Determinant of matrix " + matrix.Name();
-  MatrixResult result = Named(std::move(value), name);
-  result.worksheetLine = name + " = " + PrintGeneral(determinant, 6);
+  MatrixResult result = Named(std::move(value), "Determinant of matrix " + matrix.Name());
+  result.worksheetLine = DeterminantLine(matrix.Name(), determinant);
   return result;
 }
 

@@ -27,7 +27,7 @@ UnaryMatrixCommand FindUnaryMatrixCommand(std::string_view name);
 std::optional<MatrixOperation> FindMatrixOperation(std::string_view name);
 
 // The determinant as a 1 x 1 matrix "Determinant of matrix <name>" with the line
-// "Determinant of matrix <name> = <%g>".
+// DeterminantLine.
 MatrixResult DeterminantResult(const CDataMatrix& matrix);
 MatrixResult InverseResult(const CDataMatrix& matrix);
 MatrixResult SolutionResult(const CDataMatrix& matrix);

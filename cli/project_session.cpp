@@ -47,6 +47,14 @@ std::string ProjectSession::Open(const std::filesystem::path& file) {
   return OpenProject(document_, file).message;
 }
 
+std::string ProjectSession::OpenOrStartNew(const std::filesystem::path& file, bool startNew) {
+  std::error_code error;
+  // A dangling symbolic link counts as missing: saving creates the file it names.
+  if (!startNew || std::filesystem::exists(file, error) || error) return Open(file);
+  document_.SetPathName(std::filesystem::absolute(file, error).string());
+  return {};
+}
+
 std::string ProjectSession::Save(const std::filesystem::path& file) {
   return SaveProject(document_, file);
 }

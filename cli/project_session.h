@@ -22,6 +22,9 @@ class ProjectSession {
 
   // What went wrong, for the user; empty when the project was read.
   std::string Open(const std::filesystem::path& file);
+  // The same, except that a file that does not exist yet, when startNew is set, leaves the
+  // new empty project named after it, to be saved there.
+  std::string OpenOrStartNew(const std::filesystem::path& file, bool startNew);
   std::string Save(const std::filesystem::path& file);
 
   // Items by kind with their names and sizes, graph labels, variables and the worksheet's

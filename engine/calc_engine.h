@@ -2,6 +2,7 @@
 // expression, and the operations every subsystem parses and evaluates text through.
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <memory>
 #include <string>
@@ -43,6 +44,10 @@ struct ExpressionVariable {
 // Expressions nested deeper than this (operators, calls and parentheses on the way from
 // the root to a leaf) fail with kOverflow instead of exhausting the stack.
 inline constexpr int kMaxNestingDepth = 1000;
+// The most formula text the expansion of expression variables may add to one expression
+// (code 12 beyond): hundreds of long formulas, yet a bound on time and memory when
+// definitions double each other.
+inline constexpr std::size_t kMaxExpandedCharacters = 1 << 18;
 
 class CCalcEngine {
  public:

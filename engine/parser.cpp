@@ -1,9 +1,11 @@
 #include "engine/parser.h"
 
 #include <cctype>
+#include <cmath>
 #include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/bound_variables.h"
 #include "engine/calc_engine.h"
@@ -210,8 +212,14 @@ class TreeParser {
   CalcError ExpandExpressionVariable(CExprNode& node, std::string_view name, int index,
                                      int depth);
   CalcError RejectTrailingText(CExprNode& node, int nameEnd, bool allowEmptyCall);
+  std::string_view KeptFormula(int index);
 
   CCalcEngine& engine_;
+  // Expression variables are expanded in place, so v1 = v0+v0, v2 = v1+v1, ... doubles the
+  // tree with each level; the expanded text is counted and bounded.
+  std::size_t expandedCharacters_ = 0;
+  // One kept copy of each formula per parse, however often it is expanded.
+  std::vector<std::string_view> keptFormulas_;
 };
 
 CalcError TreeParser::Parse(CExprNode& node, int depth, SearchFloor floor) {
@@ -292,6 +300,31 @@ CalcError TreeParser::ParseText(CExprNode& node, int depth, SearchFloor floor) {
   return ParseOperand(node, depth);
 }
 
+namespace {
+
+bool IsNumber(const CExprNode* node, bool (*test)(double)) {
+  return node != nullptr && node->kind == NodeKind::Number && test(node->value);
+}
+
+// A sign is 0 + x or 0 - x, which overflows when x is INF or NINF; a sign before an infinite
+// named number names that infinity or the other one instead.
+void FoldSignedInfinity(CExprNode& node) {
+  if (node.op != kOpAdd && node.op != kOpSubtract) return;
+  if (!IsNumber(node.left.get(), [](double v) { return v == 0.0; }) ||
+      !IsNumber(node.right.get(), [](double v) { return std::isinf(v); })) {
+    return;
+  }
+  const double infinity = node.right->value;
+  node.kind = NodeKind::Number;
+  node.value = node.op == kOpSubtract ? -infinity : infinity;
+  node.op = 0;
+  node.token = std::string(node.source);
+  node.left.reset();
+  node.right.reset();
+}
+
+}  // namespace
+
 CalcError TreeParser::Split(CExprNode& node, int p, int depth, SearchFloor childFloor) {
   std::string_view s = node.source;
   const char c = s[p];
@@ -312,7 +345,11 @@ CalcError TreeParser::Split(CExprNode& node, int p, int depth, SearchFloor child
   if (CalcError code = ParseChild(node, node.left, s.substr(0, p), false, depth, childFloor)) {
     return code;
   }
-  return ParseChild(node, node.right, s.substr(p + 1), false, depth, rightFloor);
+  if (CalcError code = ParseChild(node, node.right, s.substr(p + 1), false, depth, rightFloor)) {
+    return code;
+  }
+  FoldSignedInfinity(node);
+  return kNoError;
 }
 
 // An argument list a, b, c becomes list(a, list(b, c)). The chain is built in a loop, so
@@ -533,8 +570,11 @@ CalcError TreeParser::ExpandExpressionVariable(CExprNode& node, std::string_view
   for (std::int16_t guarded : node.expansionGuard) {
     if (guarded == index) return Fail(node, kCircularReference, 0, nameLength);
   }
+  std::string_view formula = KeptFormula(index);
+  expandedCharacters_ += formula.size() + 1;
+  if (expandedCharacters_ > kMaxExpandedCharacters) return Fail(node, kOverflow, 0, nameLength);
   std::string_view outer = node.source;
-  node.source = engine_.KeepText(engine_.ExpressionVariables()[index].formula);
+  node.source = formula;
   node.expansionGuard.push_back(static_cast<std::int16_t>(index));
   node.inList = false;  // a formula is one operand
   CalcError code = Parse(node, depth + 1, kSearchAdditive);
@@ -546,6 +586,15 @@ CalcError TreeParser::ExpandExpressionVariable(CExprNode& node, std::string_view
     gErrorLength = nameLength;
   }
   return code;
+}
+
+std::string_view TreeParser::KeptFormula(int index) {
+  const auto slot = static_cast<std::size_t>(index);
+  if (keptFormulas_.size() <= slot) keptFormulas_.resize(slot + 1);
+  if (keptFormulas_[slot].data() == nullptr) {
+    keptFormulas_[slot] = engine_.KeepText(engine_.ExpressionVariables()[slot].formula);
+  }
+  return keptFormulas_[slot];
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/text_util.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -47,7 +48,12 @@ std::string PrintWith(double value, std::chars_format format, int precision) {
   char buffer[400];
   auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, format, precision);
   if (ec != std::errc()) return "?";
-  return std::string(buffer, end);
+  // A zero, or a value that rounds to one, reads "0" and not "-0": the sign of a zero
+  // (INT(-0.5), -0.4*0, -0.001 with two places) tells the user nothing.
+  const auto nonzeroDigit = [](char c) { return c >= '1' && c <= '9'; };
+  char* first = buffer;
+  if (*first == '-' && std::find_if(first, end, nonzeroDigit) == end) ++first;
+  return std::string(first, end);
 }
 
 }  // namespace

@@ -24,10 +24,12 @@ CalcError Binary(CallContext&, const double* a, int, double& r) {
 Bits And(Bits x, Bits y) { return x & y; }
 Bits Or(Bits x, Bits y) { return x | y; }
 Bits Xor(Bits x, Bits y) { return x ^ y; }
-// The count is taken mod 32 (its low five bits, so -1 shifts by 31). Shifts of signed
-// values are two's complement in C++20 and the right shift keeps the sign.
-Bits ShiftLeft(Bits x, Bits n) { return x << (n & 31); }
-Bits ShiftRight(Bits x, Bits n) { return x >> (n & 31); }
+// A count outside 0..31 moves every bit out: the result is 0. (Taking the count mod 32
+// made LSHIFT(1, 64) 1 and LSHIFT(1, -1) the sign bit.) Shifts of signed values are two's
+// complement in C++20 and the right shift keeps the sign.
+bool ShiftsOut(Bits n) { return n < 0 || n > 31; }
+Bits ShiftLeft(Bits x, Bits n) { return ShiftsOut(n) ? 0 : x << n; }
+Bits ShiftRight(Bits x, Bits n) { return ShiftsOut(n) ? 0 : x >> n; }
 
 CalcError Not(CallContext&, const double* a, int, double& r) {
   if (!IsInt32Pattern(a[0])) return kNumberOutOfRange;

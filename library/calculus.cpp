@@ -73,16 +73,19 @@ CalcError SeriesSum(const RealFunction& f, double a, double b, double step, doub
   const double lo = std::min(a, b);
   const double hi = std::max(a, b);
   const double s = step == 0.0 ? 1.0 : std::fabs(step);
+  const double ratio = (hi - lo) / s;
   // Refused before the first term: nothing is evaluated for a sum that cannot finish.
-  if ((hi - lo) / s >= kMaxSeriesTerms) return kMaxIterationsExceeded;
+  if (!(ratio < kMaxSeriesTerms)) return kMaxIterationsExceeded;
+  // A step below the spacing of the doubles near the limits would repeat the same x.
+  const double widest = std::max(std::fabs(lo), std::fabs(hi));
+  if (widest + s == widest) return kMaxIterationsExceeded;
+  // Counted once, and each x computed from lo: adding s term by term loses the last term
+  // to rounding (1 + 0.1 + ... lands just above 2).
+  const double terms = std::floor(ratio * (1.0 + kStepCountTolerance)) + 1.0;
   double sum = 0.0;
-  double terms = 0;
-  for (double x = lo; x <= hi; x += s) {
-    // A step below the spacing of the doubles near x would never reach hi. Rounding may
-    // also advance x by less than s, so the count bounds the loop as well.
-    if (x + s == x || ++terms > 2 * kMaxSeriesTerms) return kMaxIterationsExceeded;
+  for (double k = 0; k < terms; ++k) {
     double y = 0.0;
-    if (CalcError code = f(x, y)) return code;
+    if (CalcError code = f(std::min(lo + k * s, hi), y)) return code;
     sum += y;
   }
   result = sum;

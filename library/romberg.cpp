@@ -56,11 +56,11 @@ CalcError TrapezoidStage(const RealFunction& f, double a, double b, int n, doubl
   }
   const double count = std::ldexp(1.0, n - 2);
   const double del = (b - a) / count;
-  double x = a + del / 2;
   double sum = 0.0;
-  for (double j = 0; j < count; ++j, x += del) {
+  // Each point from a, so that rounding does not drift along the stage's 2^(n-2) points.
+  for (double j = 0; j < count; ++j) {
     double y = 0.0;
-    if (CalcError code = f(x, y)) return code;
+    if (CalcError code = f(a + (j + 0.5) * del, y)) return code;
     sum += y;
   }
   s = (s + (b - a) * sum / count) / 2;

@@ -65,6 +65,31 @@ std::filesystem::path FolderOf(const std::filesystem::path& file) {
   return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
 }
 
+// The file a chain of symbolic links ends at (the path itself when it is none), even when
+// that file does not exist yet. Saving through a link must replace the file it names, not
+// the link.
+FileError FollowLinks(std::filesystem::path& file) {
+  constexpr int kMaxLinks = 40;  // as the kernel's ELOOP limit
+  for (int followed = 0; followed < kMaxLinks; ++followed) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(file, error))) {
+      return FileError::kNone;
+    }
+    const std::filesystem::path target = std::filesystem::read_symlink(file, error);
+    if (error) return ErrorOf(error.value());
+    file = target.is_absolute() ? target : FolderOf(file) / target;
+  }
+  return FileError::kOther;
+}
+
+// Writes the content into the existing file itself, keeping its inode and so every hard
+// link to it.
+bool OverwriteInPlace(const std::filesystem::path& file, std::string_view content) {
+  const int descriptor = ::open(file.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  if (descriptor < 0) return false;
+  return WriteFlushAndClose(descriptor, content);
+}
+
 }  // namespace
 
 std::optional<std::string> ReadFileUpTo(const std::filesystem::path& file, std::size_t maxBytes) {
@@ -76,8 +101,14 @@ std::optional<std::string> ReadFileUpTo(const std::filesystem::path& file, std::
 FileError ReadWholeFile(const std::filesystem::path& file, std::size_t maxBytes,
                         std::string& content) {
   content.clear();
-  const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without O_NONBLOCK opening a pipe would wait for a writer; it is refused below anyway.
+  const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (descriptor < 0) return ErrorOf(errno);
+  struct stat status {};
+  if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+    ::close(descriptor);
+    return FileError::kNotRegularFile;
+  }
   char buffer[64 * 1024];
   FileError result = FileError::kNone;
   for (;;) {
@@ -103,7 +134,12 @@ bool ReplaceFileAtomically(const std::filesystem::path& file, std::string_view c
   return ReplaceFile(file, content) == FileError::kNone;
 }
 
-FileError ReplaceFile(const std::filesystem::path& file, std::string_view content) {
+FileError ReplaceFile(const std::filesystem::path& path, std::string_view content) {
+  std::filesystem::path file = path;
+  if (FileError error = FollowLinks(file); error != FileError::kNone) return error;
+  struct stat existing {};
+  const bool exists = ::stat(file.c_str(), &existing) == 0;
+  if (exists && !S_ISREG(existing.st_mode)) return FileError::kNotRegularFile;
   const std::filesystem::path folder = FolderOf(file);
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);
@@ -114,8 +150,19 @@ FileError ReplaceFile(const std::filesystem::path& file, std::string_view conten
   if (descriptor < 0) return ErrorOf(errno);
   ::fchmod(descriptor, ModeFor(file));
   errno = 0;
-  if (!WriteFlushAndClose(descriptor, content) ||
-      ::rename(temporary.c_str(), file.c_str()) != 0) {
+  if (!WriteFlushAndClose(descriptor, content)) {
+    const int failure = errno;
+    ::unlink(temporary.c_str());
+    return failure != 0 ? ErrorOf(failure) : FileError::kOther;
+  }
+  // The complete copy on disk means the space is there; should the in-place write still
+  // fail, the copy replaces the file after all and only the other links keep the old one.
+  if (exists && existing.st_nlink > 1 && OverwriteInPlace(file, content)) {
+    ::unlink(temporary.c_str());
+    return FileError::kNone;
+  }
+  errno = 0;
+  if (::rename(temporary.c_str(), file.c_str()) != 0) {
     const int failure = errno;
     ::unlink(temporary.c_str());
     return failure != 0 ? ErrorOf(failure) : FileError::kOther;

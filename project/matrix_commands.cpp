@@ -3,9 +3,11 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "analysis/matrix_operation_model.h"
 #include "analysis/matrix_operations.h"
+#include "analysis/nonsymmetric_eigen.h"
 #include "engine/text_util.h"
 #include "platform/prompter.h"
 #include "project/my_document.h"
@@ -66,13 +68,11 @@ CalcError RunEigen(CMyDocument& document, platform::Prompter& prompter,
   if (!IsNonEmptySquare(*matrix)) return RefuseShape(prompter, command.shapeMessage);
   CDataList values;
   CDataMatrix vectors;
-  if (CalcError code = EigenDecompose(*matrix, values, vectors); code != kNoError) {
-    // Unconverged values would look like answers; the user gets told instead.
-    if (code == kMaxIterationsExceeded) {
-      prompter.Inform(kEigenNotConvergedMessage);
-      return code;
-    }
-    return ReportFailure(prompter, code);
+  std::vector<std::complex<double>> complexValues;
+  if (CalcError code = EigenDecompose(*matrix, values, vectors, &complexValues);
+      code != kNoError) {
+    prompter.Inform(EigenFailureMessage(code, complexValues));
+    return code;
   }
   if (command.keepsVectors) {
     document.AddMatrix(NamedCopy(vectors, "EigenVectors of " + matrix->Name()));
@@ -99,6 +99,19 @@ constexpr std::array<MatrixCommandEntry, 5> kMatrixCommands{{
 
 }  // namespace
 
+std::string DeterminantLine(std::string_view matrixName, double determinant) {
+  return "Determinant of matrix " + std::string(matrixName) + " = " +
+         PrintGeneral(determinant, 15);
+}
+
+std::string EigenFailureMessage(CalcError code,
+                                std::span<const std::complex<double>> complexValues) {
+  // Unconverged or complex values would look like answers; the user gets told instead.
+  if (code == kMaxIterationsExceeded) return std::string(kEigenNotConvergedMessage);
+  if (code == kOperationNotSupported) return ComplexEigenvaluesMessage(complexValues);
+  return ErrorText(code);
+}
+
 bool MatrixCommandsEnabled(const CMyDocument& document) {
   const DocumentSelection& selection = document.Selection();
   return selection.kind == ItemKind::Matrix && document.Matrices().Contains(selection.index);
@@ -113,8 +126,7 @@ CalcError FindDeterminant(CMyDocument& document, platform::Prompter& prompter) {
     return ReportFailure(prompter, code);
   }
   if (platform::TextEditor* worksheet = document.Worksheet(); worksheet != nullptr) {
-    WriteLineAtCaret(*worksheet, "Determinant of matrix " + matrix->Name() + " = " +
-                                     PrintGeneral(determinant, 6));
+    WriteLineAtCaret(*worksheet, DeterminantLine(matrix->Name(), determinant));
   }
   return kNoError;
 }

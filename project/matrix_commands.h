@@ -4,6 +4,9 @@
 #pragma once
 
 #include <array>
+#include <complex>
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "engine/calc_error.h"
@@ -36,6 +39,15 @@ inline constexpr std::string_view kEigenvectorsShapeMessage =
 inline constexpr std::string_view kEigenNotConvergedMessage =
     "The eigenvalue method did not converge in 50 sweeps; no result was added.";
 
+// "Determinant of matrix <name> = <value>", the value with the 15 significant digits of
+// every other result.
+std::string DeterminantLine(std::string_view matrixName, double determinant);
+
+// What the user is told when EigenDecompose fails with the code; complexValues are the
+// eigenvalues it handed back with code 41.
+std::string EigenFailureMessage(CalcError code,
+                                std::span<const std::complex<double>> complexValues);
+
 // Every matrix command is enabled while a matrix is selected.
 bool MatrixCommandsEnabled(const CMyDocument& document);
 
@@ -44,7 +56,7 @@ bool MatrixCommandsEnabled(const CMyDocument& document);
 // inverse and solve commands silently; other failures are shown with their error text.
 // The code of the outcome is returned.
 
-// "Determinant of matrix <name> = <%g>" on a line of its own at the worksheet's caret
+// DeterminantLine on a line of its own at the worksheet's caret
 // (nothing is written while no worksheet is connected).
 CalcError FindDeterminant(CMyDocument& document, platform::Prompter& prompter);
 // Adds "Inverse of <name>".
@@ -52,8 +64,9 @@ CalcError FindInverseMatrix(CMyDocument& document, platform::Prompter& prompter)
 // An n x (n + 1) matrix [A | b]: adds the n x 1 matrix "Solution of <name>".
 CalcError SolveMatrix(CMyDocument& document, platform::Prompter& prompter);
 // Add the n x 1 matrix "EigenValues of <name>" and the n x n matrix "EigenVectors of <name>"
-// (column k belongs to eigenvalue k). Only square matrices are accepted; when Jacobi's
-// method does not converge nothing is added and code 35 is returned.
+// (column k belongs to eigenvalue k). Only square matrices are accepted; when the method
+// does not converge (35) or some eigenvalues are complex (41), nothing is added and the
+// user is told why.
 CalcError GetEigenvalues(CMyDocument& document, platform::Prompter& prompter);
 CalcError GetEigenvectors(CMyDocument& document, platform::Prompter& prompter);
 

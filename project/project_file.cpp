@@ -178,12 +178,17 @@ ProjectLoadResult ReadProjectBytes(CMyDocument& document, std::string_view bytes
     return {ProjectLoad::kNotAProject, std::string(fileName) + std::string(kNotAProjectFile)};
   }
   LoadRecords(in, document);
-  if (in.Failed()) {
+  // The worksheet runs to the end of the file, so a file cut short shows only there: its
+  // rich text then never closes its outermost group.
+  const RtfDocument worksheetText = in.Failed() ? RtfDocument{} : ReadRtf(in.Rest());
+  if (in.Failed() || worksheetText.source != RtfSource::kRtf || !worksheetText.complete) {
     document.DeleteContents();
     document.OnNewDocument();
     return {ProjectLoad::kDamaged, std::string(kUnexpectedFileFormat)};
   }
-  if (platform::TextEditor* worksheet = document.Worksheet()) LoadRtfInto(*worksheet, in.Rest());
+  if (platform::TextEditor* worksheet = document.Worksheet()) {
+    LoadRtfInto(*worksheet, worksheetText);
+  }
   MarkSaved(document);
   document.SetModifiedFlag(false);
   return {};
@@ -227,7 +232,7 @@ std::string SaveProject(CMyDocument& document, const std::filesystem::path& file
       return Replace("Access to %1 was denied.", name);
     case platform::FileError::kDiskFull:
       return "Destination disk drive is full.";
-    default:
+    default:  // a device, pipe or folder among them: never replaced
       return "Failed to save document.";
   }
 }

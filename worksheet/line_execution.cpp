@@ -1,5 +1,6 @@
 #include "worksheet/line_execution.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/locale_chars.h"
@@ -52,6 +53,16 @@ LineOutcome Failure(CalcError code) {
 }
 
 }  // namespace
+
+std::optional<LineOutcome> RefuseOverlongLine(std::string_view line, std::string_view statement) {
+  const auto offset = static_cast<int>(statement.data() - line.data());
+  const int end = offset + static_cast<int>(statement.size());
+  if (end <= kMaxWorksheetLineLength) return std::nullopt;
+  LineOutcome outcome = Failure(kOverflow);
+  outcome.errorPosition = std::max(kMaxWorksheetLineLength - offset, 0);
+  outcome.errorLength = static_cast<int>(statement.size()) - outcome.errorPosition;
+  return outcome;
+}
 
 LineOutcome LineExecutor::Execute(std::string_view text) {
   std::string_view line = Trim(text);

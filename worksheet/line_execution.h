@@ -2,6 +2,7 @@
 // editor: comments, workspace commands, stores into variables, definitions, calculations.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,15 @@ class LineExecutor {
   CSymbolStore& store_;
   WorkspaceCommands* commands_;
 };
+
+// The longest statement a worksheet line may hold, in bytes.
+inline constexpr int kMaxWorksheetLineLength = 998;
+
+// A statement that reaches past the limit fails with code 12 rather than having a cut part
+// of it evaluated as if it were the line. statement is the trimmed part of line (a view into
+// it); the outcome marks the bytes past the limit, within statement. Nothing for a line that
+// fits.
+std::optional<LineOutcome> RefuseOverlongLine(std::string_view line, std::string_view statement);
 
 // A line that starts with one of ! % * + / ^ continues from the last answer: "ANS" is put in
 // front of it. A leading '-' is a negative number and is left alone.

@@ -13,14 +13,21 @@ class SilentTip final : public WorksheetTip {
   void HideTip() override {}
 };
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 }  // namespace
+
+std::string_view WithoutByteOrderMark(std::string_view text) {
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  return text;
+}
 
 // Enter never reads or changes the lines below the caret line, so each line of the sheet
 // joins the worksheet just before Enter is pressed on it. The worksheet then holds what it
 // would with the whole text loaded, every edit happens at its end, and the line being run
 // is always the last one, wherever earlier results have pushed it.
 SheetRun RunSheet(std::string_view text, LineExecutor& executor) {
-  const platform::MemoryTextEditor sheet(text);  // also turns CRLF into '\n'
+  const platform::MemoryTextEditor sheet(WithoutByteOrderMark(text));  // also CRLF to '\n'
   platform::MemoryTextEditor worksheet;
   SilentTip tip;
   WorksheetInput input(worksheet, executor, tip);

@@ -22,8 +22,11 @@ struct SheetRun {
   std::vector<SheetError> errors;
 };
 
+// The text without a leading UTF-8 byte-order mark, which editors put before the first line.
+std::string_view WithoutByteOrderMark(std::string_view text);
+
 // Lines that are empty or blank are kept but not executed: Enter there would run the line
-// above them a second time.
+// above them a second time. A byte-order mark at the start is skipped.
 SheetRun RunSheet(std::string_view text, LineExecutor& executor);
 
 }  // namespace orvella

@@ -9,17 +9,6 @@
 namespace orvella {
 namespace {
 
-bool IsUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-// The cut never splits a UTF-8 character, so the executor is not handed half of one.
-std::string CutToLineLength(std::string line) {
-  std::size_t cut = kMaxWorksheetLineLength;
-  if (line.size() <= cut) return line;
-  while (cut > 0 && IsUtf8Continuation(line[cut])) --cut;
-  line.resize(cut);
-  return line;
-}
-
 bool EndsWithEqualSign(std::string_view line) {
   std::string_view trimmed = Trim(line);
   return !trimmed.empty() && trimmed.back() == '=';
@@ -31,7 +20,7 @@ LineOutcome WorksheetInput::PressEnter() {
   tip_.HideTip();
   parenthesisBalance_ = 0;
   const int line = LineToExecute();
-  const std::string text = ReadLine(line);
+  const std::string text = editor_.LineText(line);
   const std::string_view trimmed = Trim(text);
   if (trimmed.empty()) {
     StartNewLine(line);
@@ -39,6 +28,10 @@ LineOutcome WorksheetInput::PressEnter() {
   }
   const int statementStart =
       editor_.LineStart(line) + static_cast<int>(trimmed.data() - text.data());
+  if (std::optional<LineOutcome> refused = RefuseOverlongLine(text, trimmed)) {
+    ShowError(*refused, line, statementStart);
+    return *refused;
+  }
   const std::string statement = ContinueFromAnswer(trimmed);
   if (statement.size() != trimmed.size()) InsertAnswer(statementStart);
 
@@ -72,10 +65,6 @@ int WorksheetInput::LineToExecute() const {
     if (!editor_.LineText(line).empty()) return line;
   }
   return caretLine;
-}
-
-std::string WorksheetInput::ReadLine(int line) const {
-  return CutToLineLength(editor_.LineText(line));
 }
 
 int WorksheetInput::LineEnd(int line) const {

@@ -11,9 +11,6 @@
 
 namespace orvella {
 
-// Lines are read up to this many bytes; the rest of a longer line is ignored.
-inline constexpr int kMaxWorksheetLineLength = 998;
-
 class WorksheetInput {
  public:
   WorksheetInput(platform::TextEditor& editor, LineExecutor& executor, WorksheetTip& tip)
@@ -37,7 +34,6 @@ class WorksheetInput {
  private:
   int CaretLine() const;
   int LineToExecute() const;
-  std::string ReadLine(int line) const;
   int LineEnd(int line) const;
   void StartNewLine(int line);
   void InsertAnswer(int statementStart);

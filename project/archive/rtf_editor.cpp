@@ -29,7 +29,10 @@ std::string WriteRtf(const platform::TextEditor& editor, const RtfFont& font) {
 }
 
 void LoadRtfInto(platform::TextEditor& editor, std::string_view bytes) {
-  const RtfDocument document = ReadRtf(bytes);
+  LoadRtfInto(editor, ReadRtf(bytes));
+}
+
+void LoadRtfInto(platform::TextEditor& editor, const RtfDocument& document) {
   editor.SetSelection(0, editor.Length());
   editor.Type(document.Text());
   // Every run is coloured, automatic ones too: typing may have taken over a colour from

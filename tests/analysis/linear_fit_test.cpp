@@ -139,7 +139,7 @@ TEST(LinearFitTest, ExactLineReportsRowsInOrderWithOneDegreeOfFreedom) {
   EXPECT_EQ(fit.FittedEquation(), "(1)+(2)*x");
 
   const std::vector<std::string> lines = ReportLines(report);
-  ASSERT_EQ(lines.size(), 11u);
+  ASSERT_EQ(lines.size(), 12u);
   EXPECT_EQ(lines[0], "' Linear Fit of T");
   EXPECT_EQ(lines[1], "Fit to equation: a+b*x");
   EXPECT_EQ(lines[2], "Result: ");
@@ -147,6 +147,7 @@ TEST(LinearFitTest, ExactLineReportsRowsInOrderWithOneDegreeOfFreedom) {
   EXPECT_EQ(lines[4], "    b = 2");
   EXPECT_EQ(lines[5], "Uncertainties: ");
   EXPECT_EQ(lines[8], "95% Confidence Intervals:");
+  EXPECT_EQ(lines[11], "Weights: relative: sigma = 5% of |y| where the table gives no error");
 
   // The interval of b: t with n - m = 1 degree of freedom times sqrt(covar[2][2]).
   const double deviation = std::sqrt(fit.Covariance()(2, 2));
@@ -207,7 +208,7 @@ TEST(LinearFitTest, BackTransformedParametersKeepTheirIntervalsOnTheirOwnScale) 
   const double a = fit.Parameters()[0];
   const double lnDeviation = std::sqrt(fit.Covariance()(1, 1));
   EXPECT_GT(lnDeviation, 0.0);
-  ASSERT_EQ(report.entries.size(), 10u);
+  ASSERT_EQ(report.entries.size(), 11u);
   EXPECT_DOUBLE_EQ(report.entries[5].value, a * lnDeviation);  // "Uncertainties" of a
   ASSERT_EQ(fit.DegreesOfFreedom(), 3);
   const double factor = std::exp(3.182446305284263 * lnDeviation);  // t(0.975), 3 degrees

@@ -66,10 +66,16 @@ TEST_F(MatrixCommandsTest, DeterminantIsWrittenOnALineOfItsOwnAtTheCaret) {
   EXPECT_EQ(document.Matrices().Count(), 1);
 }
 
-TEST_F(MatrixCommandsTest, SingularDeterminantIsTinyAndAZeroRowWritesNothing) {
+TEST_F(MatrixCommandsTest, SingularMatricesHaveDeterminantZeroAndNoInverse) {
   SelectNew(2, 2, {1, 2, 2, 4});
   ASSERT_EQ(FindDeterminant(document, prompter), kNoError);
-  EXPECT_EQ(worksheet.Text(), "Determinant of matrix M = -2e-20\n");
+  EXPECT_EQ(worksheet.Text(), "Determinant of matrix M = 0\n");
+  EXPECT_EQ(FindInverseMatrix(document, prompter), kSingularMatrix);
+  EXPECT_EQ(prompter.messages, std::vector<std::string>{ErrorText(kSingularMatrix)});
+  prompter.messages.clear();
+  ASSERT_TRUE(document.AddMatrix(MatrixOf("A", 2, 3, {1, 2, 3, 2, 4, 6})));
+  EXPECT_EQ(SolveMatrix(document, prompter), kSingularMatrix);
+  prompter.messages.clear();
 
   worksheet.SetText("");
   ASSERT_TRUE(document.AddMatrix(MatrixOf("Z", 2, 2, {1, 2, 0, 0})));
@@ -77,7 +83,13 @@ TEST_F(MatrixCommandsTest, SingularDeterminantIsTinyAndAZeroRowWritesNothing) {
   EXPECT_EQ(FindInverseMatrix(document, prompter), kInvalidData);
   EXPECT_EQ(worksheet.Text(), "");
   EXPECT_TRUE(prompter.messages.empty());
-  EXPECT_EQ(document.Matrices().Count(), 2);
+  EXPECT_EQ(document.Matrices().Count(), 3);
+}
+
+TEST_F(MatrixCommandsTest, DeterminantsCarryFifteenSignificantDigits) {
+  SelectNew(2, 2, {1e154, 2, 3, -9.78241234567e152});
+  ASSERT_EQ(FindDeterminant(document, prompter), kNoError);
+  EXPECT_EQ(worksheet.Text(), "Determinant of matrix M = -9.78241234567e+306\n");
 }
 
 TEST_F(MatrixCommandsTest, InverseAndSolutionAreNewMatricesAndTheSourceStays) {
@@ -115,10 +127,46 @@ TEST_F(MatrixCommandsTest, EigenvaluesKeepTheMethodsOrderAndVectorsHaveUnitLengt
   // Column 1 belongs to 1: (1, -1)/sqrt(2) up to sign.
   EXPECT_NEAR(vectors->Cell(1, 1) + vectors->Cell(2, 1), 0.0, 1e-14);
 
-  // Only the upper triangle is read: [[2,5],[0,2]] behaves as [[2,5],[5,2]].
+}
+
+TEST_F(MatrixCommandsTest, NonSymmetricMatricesGetTheirOwnEigenvaluesInAscendingOrder) {
+  // (5 ∓ sqrt(33)) / 2, by the characteristic polynomial.
+  SelectNew(2, 2, {1, 2, 3, 4});
+  ASSERT_EQ(GetEigenvalues(document, prompter), kNoError);
+  const double root = std::sqrt(33.0);
+  ExpectCells(*Find("EigenValues of M"), {{(5 - root) / 2}, {(5 + root) / 2}}, 1e-13);
+
+  explorer.SelectNode(explorer.FindItemNode(ItemKind::Matrix, "M"));
+  ASSERT_EQ(GetEigenvectors(document, prompter), kNoError);
+  const CDataMatrix* vectors = Find("EigenVectors of M");
+  ASSERT_NE(vectors, nullptr);
+  for (int k = 1; k <= 2; ++k) {
+    const double lambda = (5 + (k == 1 ? -root : root)) / 2;
+    const double x = vectors->Cell(1, k);
+    const double y = vectors->Cell(2, k);
+    EXPECT_NEAR(std::hypot(x, y), 1.0, 1e-13);
+    EXPECT_NEAR(x + 2 * y, lambda * x, 1e-12);
+    EXPECT_NEAR(3 * x + 4 * y, lambda * y, 1e-12);
+  }
+
+  // Triangular: its diagonal, whatever the upper triangle holds.
   ASSERT_TRUE(document.AddMatrix(MatrixOf("U", 2, 2, {2, 5, 0, 2})));
   ASSERT_EQ(GetEigenvalues(document, prompter), kNoError);
-  ExpectCells(*Find("EigenValues of U"), {{-3}, {7}}, 1e-13);
+  ExpectCells(*Find("EigenValues of U"), {{2}, {2}}, 1e-7);
+  EXPECT_TRUE(prompter.messages.empty());
+}
+
+TEST_F(MatrixCommandsTest, ComplexEigenvaluesAreNamedNotAdded) {
+  // A rotation by 90 degrees scaled by 2, plus a real eigenvalue 3.
+  SelectNew(3, 3, {1, -2, 0, 2, 1, 0, 0, 0, 3});
+  EXPECT_EQ(GetEigenvalues(document, prompter), kOperationNotSupported);
+  EXPECT_EQ(GetEigenvectors(document, prompter), kOperationNotSupported);
+  ASSERT_EQ(prompter.messages.size(), 2u);
+  const std::string& message = prompter.messages[0];
+  EXPECT_NE(message.find("complex eigenvalues"), std::string::npos) << message;
+  EXPECT_NE(message.find("1 ± 2i"), std::string::npos) << message;
+  EXPECT_NE(message.find("3"), std::string::npos) << message;
+  EXPECT_EQ(document.Matrices().Count(), 1);
 }
 
 TEST_F(MatrixCommandsTest, UnconvergedEigenvaluesAreReportedNotAdded) {

@@ -140,18 +140,44 @@ TEST(LuTest, SolvesAndRecordsThePermutationSign) {
   EXPECT_EQ(wrongLength, (std::vector<double>{1, 2}));
 }
 
-TEST(LuTest, ReplacesAZeroPivotAndFailsOnlyOnAZeroRow) {
-  DenseMatrix singular = FromRows({{1, 2}, {2, 4}});
+TEST(LuTest, NumericallySingularMatricesAreRefusedAndAZeroRowIsInvalid) {
+  // Exactly dependent rows, rows dependent up to rounding (0.1 and 0.3 are not exact), a
+  // nearly singular but well-defined matrix, and a tiny but regular one.
+  struct Case {
+    std::vector<std::vector<double>> rows;
+    CalcError expected;
+  };
+  const Case cases[] = {
+      {{{1, 2}, {2, 4}}, kSingularMatrix},
+      {{{0.1, 0.3}, {0.3, 0.9}}, kSingularMatrix},
+      {{{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}, kSingularMatrix},
+      {{{1, 1}, {1, 1 + 1e-10}}, kNoError},
+      {{{1e-200, 0}, {0, 1e-200}}, kNoError},
+      {{{1, 2}, {0, 0}}, kInvalidData},
+  };
+  for (const Case& c : cases) {
+    DenseMatrix lu = FromRows(c.rows);
+    LuPivots pivots;
+    EXPECT_EQ(LuDecompose(lu, pivots), c.expected) << c.rows[0][0] << "," << c.rows[0][1];
+  }
   LuPivots pivots;
-  ASSERT_EQ(LuDecompose(singular, pivots), kNoError);
-  EXPECT_EQ(singular(2, 2), 1e-20);
-
-  DenseMatrix zeroRow = FromRows({{1, 2}, {0, 0}});
-  EXPECT_EQ(LuDecompose(zeroRow, pivots), kInvalidData);
   DenseMatrix notSquare(2, 3);
   EXPECT_EQ(LuDecompose(notSquare, pivots), kInvalidParameter);
   DenseMatrix empty;
   EXPECT_EQ(LuDecompose(empty, pivots), kNoError);
+}
+
+TEST(GaussJordanTest, RoundingNoisePivotsAreSingularButColumnsKeepTheirOwnScale) {
+  DenseMatrix dependent = FromRows({{0.1, 0.3}, {0.3, 0.9}});
+  EXPECT_EQ(GaussJordan(dependent), kSingularMatrix);
+  // The normal equations of a line through points that all have x = 0.7.
+  DenseMatrix sameX = FromRows({{3, 2.1}, {2.1, 1.47}});
+  EXPECT_EQ(GaussJordan(sameX), kSingularMatrix);
+  // Parameters of very different scales are not singular for it.
+  DenseMatrix scaled = FromRows({{1e20, 0}, {0, 1}});
+  ASSERT_EQ(GaussJordan(scaled), kNoError);
+  EXPECT_DOUBLE_EQ(scaled(1, 1), 1e-20);
+  EXPECT_DOUBLE_EQ(scaled(2, 2), 1.0);
 }
 
 // A·v = λ·v for every pair, and the columns of v orthonormal.

@@ -33,9 +33,9 @@ enum class Difficulty { kLower, kAverage, kHigher };
 
 // What a start leads to with each method's stopping rule at 1000 iterations.
 //
-// Classic method: from MGH17's start 1 it stalls far from the minimum, where ten steps
-// without progress end it. Such a fit must still never claim a chi-square below the
-// minimum. From BoxBOD's start 1 a step takes b2 to about 8e47, where exp(-b2*x) is 0 for
+// Classic method: from MGH17's start 1 it stalls far from the minimum (chi-square near
+// 9e4), where the curvature is singular to working precision: that is reported rather than
+// a fit. From BoxBOD's start 1 a step takes b2 to about 8e47, where exp(-b2*x) is 0 for
 // every x: the curvature has a zero column. From MGH10's and Eckerle4's first starts it is
 // still descending when the limit is reached.
 //
@@ -59,7 +59,6 @@ struct NistCase {
 };
 
 constexpr Expect kC = Expect::kCertified;
-constexpr Expect kS = Expect::kStopsShort;
 constexpr Expect kL = Expect::kOutOfSteps;
 
 // clang-format off
@@ -74,7 +73,7 @@ constexpr NistCase kCases[] = {
     {"Misra1b",  "b1*(1-(1+b2*x/2)^(-2))", Difficulty::kLower, {kC, kC}, {kC, kC}},
     {"Kirby2",   "(b1+b2*x+b3*x^2)/(1+b4*x+b5*x^2)", Difficulty::kAverage, {kC, kC}, {kC, kC}},
     {"Hahn1",    "(b1+b2*x+b3*x^2+b4*x^3)/(1+b5*x+b6*x^2+b7*x^3)", Difficulty::kAverage, {kC, kC}, {kC, kC}},
-    {"MGH17",    "b1+b2*exp(-x*b4)+b3*exp(-x*b5)", Difficulty::kAverage, {kS, kC}, {kC, kC}},
+    {"MGH17",    "b1+b2*exp(-x*b4)+b3*exp(-x*b5)", Difficulty::kAverage, {Expect::kSingular, kC}, {kC, kC}},
     {"Lanczos1", "b1*exp(-b2*x)+b3*exp(-b4*x)+b5*exp(-b6*x)", Difficulty::kAverage, {kC, kC}, {kC, kC}},
     {"Lanczos2", "b1*exp(-b2*x)+b3*exp(-b4*x)+b5*exp(-b6*x)", Difficulty::kAverage, {kC, kC}, {kC, kC}},
     {"Gauss3",   "b1*exp(-b2*x)+b3*exp(-(x-b4)^2/b5^2)+b6*exp(-(x-b7)^2/b8^2)", Difficulty::kAverage, {kC, kC}, {kC, kC}},

@@ -145,7 +145,8 @@ TEST_F(NonlinearFitTest, ExponentialFitFromAutomaticStart) {
       "  b|n",        "Uncertainties: |t", "  a|n",
       "  b|n",        "95% Confidence Intervals:|t", "  a|t",
       "  b|t",        "Initial Values: |t", "  a|n",
-      "  b|n",        "Chi Square: |n",  "Iterations: |i"};
+      "  b|n",        "Chi Square: |n",  "Iterations: |i",
+      "Weights: |t"};
   EXPECT_EQ(rows, expected);
   EXPECT_EQ(report.entries[1].text, "Growth");
   EXPECT_EQ(report.entries[3].text, "y = a*exp(b*x)");

@@ -203,6 +203,44 @@ TEST_F(AnalysisCommandsTest, NonlinearFitByTheTrustRegionMethod) {
   EXPECT_EQ(classic.err, "orvella-calc fit: " + ErrorText(kMaxIterationsExceeded) + "\n");
 }
 
+TEST_F(AnalysisCommandsTest, FitWeightsAreChosenAndNamed) {
+  // A line through (0, 1) pulled by a point near y = 0 under relative weights.
+  const std::string pair = File("pair.txt", "0 0.1\n1 3\n2 4\n3 7\n");
+  const CommandRun plain = Execute({"fit", pair, "--linear=straight", "--json"});
+  EXPECT_NE(plain.out.find("\"text\": \"relative: sigma = 5% of |y| where the table gives no "
+                           "error\""),
+            std::string::npos)
+      << plain.out;
+  // Unweighted: b = Sxy / Sxx = 10.85 / 5 = 2.17, a = 3.525 - 1.5 b = 0.27.
+  const CommandRun none =
+      Execute({"fit", pair, "--linear=straight", "--weights=none", "--format=number",
+               "--places=2"});
+  ASSERT_EQ(none.status, 0) << none.err;
+  EXPECT_NE(none.out.find("Result: \n    a = 0.27\n    b = 2.17\n"), std::string::npos)
+      << none.out;
+  EXPECT_NE(none.out.find("Weights: none: unweighted least squares\n"), std::string::npos);
+  const CommandRun nonlinear = Execute({"fit", pair, "--model=a+b*x", "--weights=none"});
+  EXPECT_NE(nonlinear.out.find("Weights: none"), std::string::npos) << nonlinear.err;
+
+  const std::string errors = File("errors.txt", "0 1 0.5\n1 3 0.5\n2 5 1\n3 7 1\n");
+  const CommandRun column = Execute({"fit", errors, "--linear=straight", "--weights=column"});
+  EXPECT_EQ(column.status, 0) << column.err;
+  const struct {
+    std::vector<std::string> arguments;
+    std::string message;
+  } refusals[] = {
+      {{"fit", pair, "--linear=straight", "--weights=column"},
+       "--weights=column needs a third column with the errors of y"},
+      {{"fit", pair, "--linear=straight", "--weights=heavy"},
+       "unknown weights: heavy (one of relative, none, column)"},
+  };
+  for (const auto& refusal : refusals) {
+    const CommandRun run = Execute(refusal.arguments);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find(refusal.message), std::string::npos) << run.err;
+  }
+}
+
 TEST_F(AnalysisCommandsTest, MatrixCommands) {
   const std::string a = File("a.txt", "2 1\n1 3\n");
   const std::string b = File("b.txt", "1 2\n0 1\n");
@@ -240,6 +278,25 @@ TEST_F(AnalysisCommandsTest, MatrixCommands) {
   const CommandRun mismatched = Execute({"matrix", "add", a, augmented});
   EXPECT_EQ(mismatched.status, 1);
   EXPECT_EQ(mismatched.err, "orvella-calc matrix: " + std::string(kSameDimensionsMessage) + "\n");
+}
+
+TEST_F(AnalysisCommandsTest, MatrixCommandsOnNonSymmetricAndSingularMatrices) {
+  const std::string general = File("g.txt", "1 2\n3 4\n");
+  const CommandRun values = Execute({"matrix", "eigenvalues", general});
+  EXPECT_EQ(values.status, 0) << values.err;
+  EXPECT_EQ(values.out, "-0.372281323269014\n5.37228132326901\n");
+
+  const CommandRun rotation = Execute({"matrix", "eigenvalues", File("r.txt", "0 -1\n1 0\n")});
+  EXPECT_EQ(rotation.status, 1);
+  EXPECT_EQ(rotation.err, "orvella-calc matrix: The matrix has complex eigenvalues, which a "
+                          "matrix of real numbers cannot hold: 0 ± 1i\n");
+
+  const std::string singular = File("s.txt", "1 2\n2 4\n");
+  const CommandRun determinant = Execute({"matrix", "det", singular});
+  EXPECT_EQ(determinant.out, "Determinant of matrix s = 0\n");
+  const CommandRun inverse = Execute({"matrix", "inverse", singular});
+  EXPECT_EQ(inverse.status, 1);
+  EXPECT_EQ(inverse.err, "orvella-calc matrix: " + ErrorText(kSingularMatrix) + "\n");
 }
 
 TEST_F(AnalysisCommandsTest, JsonReportEscapesTextAndHasNullForNonFiniteValues) {

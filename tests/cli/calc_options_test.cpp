@@ -35,5 +35,20 @@ TEST(CalcOptionsTest, WrongArgumentsAreRefused) {
   }
 }
 
+// A wrong choice is one line naming the value and every valid one.
+TEST(CalcOptionsTest, AWrongChoiceNamesTheValueAndTheValidOnes) {
+  EXPECT_EQ(ParseCalcOptions({"--format=bogus"}).error,
+            "unknown number format 'bogus'; one of general, number, standard, scientific, "
+            "engineering or currency");
+  EXPECT_EQ(ParseCalcOptions({"--angle", "turns"}).error,
+            "unknown angle mode 'turns'; one of deg, rad or grad");
+  EXPECT_EQ(ParseCalcOptions({"--format"}).error.find('\n'), std::string::npos);
+}
+
+TEST(CalcOptionsTest, TheUserStoreIsUsedUnlessRefused) {
+  EXPECT_FALSE(ParseCalcOptions({}).options->noUserStore);
+  EXPECT_TRUE(ParseCalcOptions({"--no-user-store"}).options->noUserStore);
+}
+
 }  // namespace
 }  // namespace orvella::cli

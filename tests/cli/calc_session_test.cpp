@@ -51,6 +51,8 @@ TEST_F(CalcSessionTest, WorksheetRulesForCalculations) {
 TEST_F(CalcSessionTest, OneLinePerInputLineWithoutFinalNewline) {
   EXPECT_EQ(Batch("1\n2"), "1\n2\n");
   EXPECT_EQ(Batch("3\r\n"), "3\n");
+  // A byte-order mark before the first line is no part of it; later it is text.
+  EXPECT_EQ(Batch("\xEF\xBB\xBF" "2+3\n\xEF\xBB\xBF" "1\n"), "5\nERROR 7: Unrecognized function\n");
 }
 
 TEST_F(CalcSessionTest, ErrorPositionsAreWithinTheTypedLine) {
@@ -62,6 +64,14 @@ TEST_F(CalcSessionTest, ErrorPositionsAreWithinTheTypedLine) {
   EXPECT_EQ(outcome.errorPosition, 0);
   EXPECT_EQ(InteractiveOutput(session_, session_.Execute("SIN 3+1"), 2),
             "  ^~~~~\nERROR 7: Unrecognized function\n");
+}
+
+TEST_F(CalcSessionTest, LinesLongerThanTheWorksheetLimitFail) {
+  const std::string product = "2*" + std::string(997, '0') + "3";
+  EXPECT_EQ(Batch(product + "\n" + product.substr(2) + "\n"), "ERROR 12: Overflow\n3\n");
+  const LineOutcome outcome = session_.Execute("  " + product);
+  EXPECT_EQ(outcome.errorPosition, 998);
+  EXPECT_EQ(outcome.errorLength, 4);
 }
 
 TEST_F(CalcSessionTest, DecimalCommaConvention) {

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 
 #include "cli/project_session.h"
 #include "engine/user_names.h"
+#include "project/project_file.h"
 
 namespace orvella::cli {
 namespace {
@@ -62,6 +65,21 @@ TEST_F(ProjectSessionTest, WhatTheLinesChangeIsSavedWithTheProject) {
 
   ProjectSession missing(symbols);
   EXPECT_NE(missing.Open("/nonexistent/p.ovp").find("was not found"), std::string::npos);
+}
+
+// A file cut anywhere, inside the worksheet's text as well, is refused rather than opened
+// with part of the worksheet missing.
+TEST_F(ProjectSessionTest, EveryPrefixOfTheSampleIsRefused) {
+  std::ostringstream whole;
+  whole << std::ifstream(kSample, std::ios::binary).rdbuf();
+  const std::string bytes = whole.str();
+  ProjectSession session(symbols);  // every read starts from an empty project
+  for (std::size_t length = 0; length < bytes.size(); ++length) {
+    const ProjectLoadResult result =
+        ReadProjectBytes(session.Document(), std::string_view(bytes).substr(0, length), "p");
+    ASSERT_EQ(result.message, "Unexpected file format.") << length;
+  }
+  EXPECT_EQ(session.Open(kSample), "");
 }
 
 }  // namespace

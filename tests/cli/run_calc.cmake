@@ -1,6 +1,11 @@
 # Runs the calculator with ARGS (and INPUT on standard input, when given) and compares its
 # output with the expected text and its exit status with EXPECTED_STATUS (default 0).
+# HOME_DIR, a folder of the test's own, stands for the user's home: the real one is never
+# read or written.
 separate_arguments(arguments UNIX_COMMAND "${ARGS}")
+file(REMOVE_RECURSE ${HOME_DIR})
+file(MAKE_DIRECTORY ${HOME_DIR})
+set(ENV{ORVELLA_HOME} ${HOME_DIR})
 if(INPUT)
   set(input INPUT_FILE ${INPUT})
 endif()

@@ -95,6 +95,21 @@ TEST(NumberFormatTest, IndependentOfTheProcessLocale) {
   EXPECT_EQ(texts[5], "1,234.50");
 }
 
+// A negative zero, or a negative value that rounds to zero, prints without a sign.
+TEST(NumberFormatTest, ZeroHasNoSignInAnyType) {
+  ScopedConvention us(kUsConvention);
+  const char* expected[kNumberFormatTypeCount] = {"0", "0.00", "0.00", "0.00E+0", "0.00E+0",
+                                                  "0.00"};
+  for (int type = 0; type < kNumberFormatTypeCount; ++type) {
+    const CNumberFormat format(static_cast<T>(type), 2);
+    EXPECT_EQ(format.Format(-0.0), expected[type]) << type;
+  }
+  EXPECT_EQ(CNumberFormat(T::Number, 2).Format(-0.001), "0.00");
+  EXPECT_EQ(CNumberFormat(T::Currency, 2).Format(-0.004), "0.00");
+  EXPECT_EQ(CNumberFormat(T::Number, 2).Format(-0.005001), "-0.01");
+  EXPECT_EQ(CNumberFormat(T::General, 2).Format(-1e-300), "-1e-300");
+}
+
 TEST(NumberFormatTest, NonFiniteValuesPrintPlainly) {
   ScopedConvention us(kUsConvention);
   for (int type = 0; type < kNumberFormatTypeCount; ++type) {

@@ -84,6 +84,23 @@ TEST_F(ParserValueTest, NamedNumbersAndNamesIgnoreCase) {
   EXPECT_EQ(Run("SIN (3)").value, std::sin(3.0));      // blanks before the parenthesis
 }
 
+// A sign before an infinite named number names an infinity; arithmetic on one still fails.
+TEST_F(ParserValueTest, SignedInfinitiesAreNamedNumbers) {
+  const double infinity = std::numeric_limits<double>::infinity();
+  const struct {
+    const char* expression;
+    double value;
+  } cases[] = {{"-INF", -infinity}, {"0-INF", -infinity}, {"-NINF", infinity},
+               {"-pinf", -infinity}, {"0+NINF", -infinity}, {"(-INF)", -infinity}};
+  for (const auto& c : cases) {
+    const Outcome o = Run(c.expression);
+    EXPECT_EQ(o.evalCode, kNoError) << c.expression;
+    EXPECT_EQ(o.value, c.value) << c.expression;
+  }
+  EXPECT_EQ(Run("1-INF").evalCode, kNumberOutOfRange);
+  EXPECT_EQ(Run("-INF+1").evalCode, kNumberOutOfRange);
+}
+
 TEST_F(ParserValueTest, AnsIsBoundAtParseTime) {
   engine_.SetAnswer(7);
   engine_.SetExpression("ANS*2");

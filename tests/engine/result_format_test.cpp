@@ -35,6 +35,12 @@ TEST_F(EngineTest, ResultTextFollowsDisplayAndInputBase) {
   }
 }
 
+TEST_F(EngineTest, ZeroResultsPrintWithoutASign) {
+  for (const char* expression : {"INT(-0.5)", "-0.4*0", "0*(-1)", "-0"}) {
+    EXPECT_EQ(Run(expression).text, "0") << expression;
+  }
+}
+
 TEST_F(EngineTest, ResultTextUsesTheResultFormat) {
   engine_.ResultFormat().SetType(NumberFormatType::Number);
   engine_.ResultFormat().SetDecimalPlaces(3);

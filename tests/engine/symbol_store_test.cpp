@@ -1,5 +1,8 @@
 // The store's operations: the name rules and their codes, user-function validation,
 // expression variables with their cycles, and the descriptions of names.
+#include <cmath>
+#include <string>
+
 #include "engine/symbol_store.h"
 #include "engine_fixture.h"
 
@@ -119,6 +122,23 @@ TEST_F(SymbolStoreTest, ExpressionVariablesKeepTheirFormulaOnFailure) {
   ASSERT_EQ(store_.RenameExpressionVariable(engine_, 0, "base"), kNoError);
   EXPECT_EQ(Run("a").parseCode, kUnrecognizedFunction);  // formulas are not rewritten
   EXPECT_EQ(store_.RenameExpressionVariable(engine_, 0, "a"), kNameExists);
+}
+
+// Each definition doubles the expanded tree: the chain stops with Overflow at a bounded
+// size instead of taking gigabytes, and what was defined before still evaluates.
+TEST_F(SymbolStoreTest, DoublingDefinitionsStopWithOverflow) {
+  ASSERT_EQ(store_.DefineExpressionVariable(engine_, "v0", "1", true), kNoError);
+  int level = 1;
+  CalcError code = kNoError;
+  for (; level <= 25 && code == kNoError; ++level) {
+    const std::string previous = "v" + std::to_string(level - 1);
+    code = store_.DefineExpressionVariable(engine_, "v" + std::to_string(level),
+                                           previous + "+" + previous, true);
+  }
+  EXPECT_EQ(code, kOverflow);
+  const int lastDefined = level - 2;
+  EXPECT_GE(lastDefined, 10);
+  EXPECT_EQ(Run("v" + std::to_string(lastDefined)).value, std::ldexp(1.0, lastDefined));
 }
 
 TEST_F(SymbolStoreTest, StoreChecksLeaveTheEnginesExpression) {

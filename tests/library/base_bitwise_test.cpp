@@ -58,13 +58,20 @@ TEST_F(EngineTest, BitwiseOperationsOnThirtyTwoBits) {
       {"NOT(0)", -1},
       {"AND(-1.9, 7.9)", 7},           // operands truncated toward zero: -1 and 7
       {"XOR(4294967295, 0)", -1},       // an unsigned pattern reads as signed
-      {"LSHIFT(1, 33)", 2},             // shift counts mod 32
       {"LSHIFT(1, 31)", -2147483648.0},
-      {"LSHIFT(1, -1)", -2147483648.0},  // -1 mod 32 is 31
       {"LSHIFT(3, 31)", -2147483648.0},  // bits beyond 32 are lost
+      {"LSHIFT(1, 0)", 1},
+      // Counts outside 0..31 shift every bit out.
+      {"LSHIFT(1, 32)", 0},
+      {"LSHIFT(1, 33)", 0},
+      {"LSHIFT(1, 64)", 0},
+      {"LSHIFT(1, -1)", 0},
+      {"LSHIFT(-1, -2147483648)", 0},
+      {"RSHIFT(8, 32)", 0},
+      {"RSHIFT(-8, 40)", 0},
+      {"RSHIFT(-8, -1)", 0},
       {"RSHIFT(-8, 1)", -4},            // arithmetic: the sign stays
       {"RSHIFT(-1, 31)", -1},
-      {"RSHIFT(8, 32)", 8},
       {"NOT(-2147483648)", 2147483647},
   };
   for (const BitCase& c : cases) {

@@ -64,9 +64,11 @@ const ValueCase kIntegrals[] = {
     {"FINT(x*COT(x), 0, 1)", 0.88411645972249325},
     // Infinite limits.
     {"FINT(EXP(-x^2), NINF, INF)", kSqrtPi},
+    {"FINT(EXP(-x^2), -INF, INF)", kSqrtPi},  // the sign names the other infinity
     {"FINT(x*EXP(-x^2), NINF, INF)", 0},
     {"FINT(1/(1+x^2), NINF, INF)", kPi},
     {"FINT(1/(1+x^2), 0, INF)", kPi / 2},
+    {"FINT(1/(1+x^2), 0, -NINF)", kPi / 2},
     {"FINT(1/(1+x^2), NINF, 0)", kPi / 2},
     {"FINT(1/(1+x^2), INF, 0)", -kPi / 2},
     {"FINT(1/x^2, 1, INF)", 1},
@@ -172,6 +174,10 @@ TEST_F(CalculusTest, FsumValues) {
       {"FSUM(x, 10, 1)", 55},
       {"FSUM(x, 1, 10, -1)", 55},  // the step's sign does not matter
       {"FSUM(x, 1, 2, 0.5)", 4.5},
+      // Steps that do not add up exactly still reach the upper limit.
+      {"FSUM(x, 1, 2, 0.1)", 16.5},
+      {"FSUM(1, 0, 0.3, 0.1)", 4},  // 0.3 / 0.1 is 2.9999999999999996
+      {"FSUM(x, 0, 100, 0.01)", 500050},
       {"FSUM(x, 1, 10, 20)", 1},
       {"FSUM(x^2, 1, 100)", 338350},  // n(n+1)(2n+1)/6
       {"FSUM(2^(-x), 0, 60)", 2},

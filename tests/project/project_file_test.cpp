@@ -312,18 +312,17 @@ TEST_F(ProjectFileTest, EveryPrefixOfAProjectLoadsCleanly) {
   for (std::size_t length = 0; length < bytes.size(); ++length) {
     reopen();
     const ProjectLoadResult result = ReadProjectBytes(doc(), std::string_view(bytes).substr(0, length), "p");
-    if (length < recordsEnd) {
-      ASSERT_EQ(result.status, ProjectLoad::kDamaged) << length;
-      EXPECT_EQ(result.message, "Unexpected file format.");
-      EXPECT_EQ(doc().Tables().Count(), 0) << length;
-      EXPECT_EQ(doc().DataPlot().GraphCount(), 0) << length;
-      EXPECT_EQ(doc().Plot3D().GraphCount(), 0) << length;
-      EXPECT_TRUE(doc().Engine().Variables().empty()) << length;
-    } else {
-      // A cut inside the worksheet's rich text loses only the text after the cut.
-      EXPECT_EQ(result.status, ProjectLoad::kLoaded) << length;
-    }
+    // A cut inside the worksheet's rich text is damage as much as one in the records.
+    ASSERT_EQ(result.status, ProjectLoad::kDamaged) << length;
+    EXPECT_EQ(result.message, "Unexpected file format.");
+    EXPECT_EQ(doc().Tables().Count(), 0) << length;
+    EXPECT_EQ(doc().DataPlot().GraphCount(), 0) << length;
+    EXPECT_EQ(doc().Plot3D().GraphCount(), 0) << length;
+    EXPECT_TRUE(doc().Engine().Variables().empty()) << length;
+    if (length > recordsEnd) EXPECT_EQ(worksheet.Text(), "") << length;
   }
+  reopen();
+  EXPECT_EQ(ReadProjectBytes(doc(), bytes, "p").status, ProjectLoad::kLoaded);
 }
 
 TEST_F(ProjectFileTest, SavingReplacesTheFileOnlyWhenComplete) {

@@ -121,11 +121,21 @@ TEST_F(SheetRunnerTest, EmptyBlankAndCrlfSheets) {
   }
 }
 
-TEST_F(SheetRunnerTest, LongLinesRunTheirReadablePartAndKeepTheRest) {
-  const std::string longLine = "2" + std::string(5000, ' ') + "+1";
-  SheetRun run = Run(longLine + "\n3");
-  EXPECT_EQ(run.text, longLine + " =\n2\n\n3 =\n3\n");
+TEST_F(SheetRunnerTest, AByteOrderMarkIsSkipped) {
+  SheetRun run = Run("\xEF\xBB\xBF" "2+3\n1");
+  EXPECT_EQ(run.text, "2+3 =\n5\n\n1 =\n1\n");
   EXPECT_TRUE(run.errors.empty());
+}
+
+TEST_F(SheetRunnerTest, LongLinesFailWholeAndAreKept) {
+  const std::string product = "2*" + std::string(997, '0') + "3";
+  const std::string spread = "2" + std::string(5000, ' ') + "+1";
+  SheetRun run = Run(product + "\n" + spread + "\n3");
+  EXPECT_EQ(run.text, product + "\n" + spread + "\n3 =\n3\n");
+  ASSERT_EQ(run.errors.size(), 2u);
+  EXPECT_EQ(run.errors[0].line, 1);
+  EXPECT_EQ(run.errors[0].code, kOverflow);
+  EXPECT_EQ(run.errors[1].line, 2);
 }
 
 }  // namespace

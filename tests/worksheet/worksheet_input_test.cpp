@@ -212,24 +212,33 @@ TEST_F(WorksheetInputTest, FunctionDefinitionAndStoreWriteNothingButStartALine) 
   EXPECT_FALSE(tip_.visible);
 }
 
-TEST_F(WorksheetInputTest, LongLinesAreReadUpToTheirFirst998Bytes) {
-  // What follows byte 998 would change the result, or break it, if it were read.
-  const std::string padding(996, ' ');
-  const std::string plain = "1" + padding + " +5";
-  const std::string splitCharacter = "1" + padding + "\xC3\xA9";  // é across the cut
-  for (const std::string& line : {plain, splitCharacter}) {
+// A statement reaching past byte 998 fails with Overflow and the excess selected; cutting it
+// would evaluate another expression (2*000...0003 cut is 2*000...0, that is 0).
+TEST_F(WorksheetInputTest, LinesLongerThan998BytesFailWithTheExcessSelected) {
+  const std::string product = "2*" + std::string(997, '0') + "3";  // 1000 bytes, 6
+  LineOutcome outcome = TypeAndEnter(product);
+  EXPECT_EQ(outcome.code, kOverflow);
+  EXPECT_EQ(editor_.Text(), product);
+  EXPECT_EQ(editor_.Selection().start, 998);
+  EXPECT_EQ(SelectedText(), "03");
+  EXPECT_TRUE(tip_.visible);
+
+  // Up to the limit, and with blanks around it, the line runs whole.
+  const std::string blanks(500, ' ');
+  for (const std::string& line :
+       {"2*" + std::string(995, '0') + "3", blanks + "1+" + std::string(490, ' ') + "5" + blanks}) {
     editor_.SetText("");
-    LineOutcome outcome = TypeAndEnter(line);
+    outcome = TypeAndEnter(line);
     EXPECT_FALSE(outcome.Failed()) << line.size();
-    EXPECT_EQ(editor_.Text(), line + " =\n1\n") << line.size();
   }
+  EXPECT_EQ(editor_.Text().substr(editor_.Text().size() - 3), "\n6\n");
 }
 
 TEST_F(WorksheetInputTest, FaultInALongLineIsSelectedWhereItStands) {
-  const std::string line = std::string(997, ' ') + "(1+2)";  // read as far as the "("
+  const std::string line = std::string(990, ' ') + "(1+2";
   LineOutcome outcome = EnterAtEndOf(line, 0);
   EXPECT_EQ(outcome.code, kUnbalancedParenthesis);
-  EXPECT_EQ(editor_.Selection().start, 997);
+  EXPECT_EQ(editor_.Selection().start, 990);
   EXPECT_EQ(SelectedText(), "(");
   EXPECT_EQ(editor_.Text(), line);
 }

@@ -14,6 +14,10 @@
 namespace orvella {
 
 class CCalcEngine;
+namespace platform {
+class Clipboard;
+class DrawDevice;
+}  // namespace platform
 
 // Stored as int32.
 enum class AxisType3D : std::int32_t {
@@ -63,6 +67,16 @@ class CPlot3D {
   // not the graphs, the window rectangle or the current graph. A new project takes the
   // 3-D plot defaults this way.
   void CopySettings(const CPlot3D& from);
+
+  // Fills windowRect with the background in both devices, then draws the current graph
+  // (or the perspective series) into `picture`, and row by row into `screen` too when
+  // given. False when the graph cannot be evaluated; no graph is no failure.
+  bool Draw(platform::DrawDevice& picture, platform::DrawDevice* screen = nullptr);
+  // Draws the plot directly into a bitmap or a vector picture of width x height (the
+  // window's size when either is 0 or less) and puts it on the clipboard. False when the
+  // clipboard cannot be taken; it is then left as it was.
+  bool CopyToClipboard(platform::Clipboard& clipboard, bool asBitmap, std::int32_t width,
+                       std::int32_t height);
 
   // The engine that evaluates the graphs; borrowed from the document, never stored.
   void SetEngine(CCalcEngine* engine) { engine_ = engine; }

@@ -55,8 +55,9 @@ TEST_F(Plot3DDrawingTest, FiveViewsFillTwoRowsOfThreeAndRestoreTheViewpoint) {
   }
   for (int v = 0; v < 5; ++v) EXPECT_EQ(views[v / 3][v % 3], 49) << v;
   EXPECT_EQ(views[1][2], 0);
-  EXPECT_EQ(device_.Texts().size() % 5, 0u);
-  EXPECT_EQ(std::count(device_.Texts().begin(), device_.Texts().end(), "x"), 5);
+  const auto texts = device_.Texts();
+  EXPECT_EQ(texts.size() % 5, 0u);
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "x"), 5);
   EXPECT_DOUBLE_EQ(graph.ViewTheta(), kThirdOfPi);
   EXPECT_DOUBLE_EQ(graph.ViewPhi(), kThirdOfPi);
   EXPECT_DOUBLE_EQ(graph.ViewMu(), 1000.0);

@@ -48,10 +48,11 @@ double Intensity(const CSurface3D& s, int i, int j, const Point3& eye, const Poi
   Point3 normal = Normalised(Cross(Position(below) - p, Position(beside) - p));
   const Point3 toEye = Normalised(eye - p);
   if (Dot(normal, toEye) < 0.0) normal = -1.0 * normal;
-  const double distance = Length(light - p);
-  const Point3 toLight = Normalised(light - p);
+  const Point3 lightRay = light - p;
+  const double distance = Length(lightRay);
+  const Point3 toLight = (1.0 / distance) * lightRay;
   const double d = Dot(normal, toLight);
-  if (d < 0.0 || !(distance > 0.0)) return 0.0;
+  if (!(d >= 0.0)) return 0.0;  // facing away, or the light on the surface
   const Point3 reflected = (2.0 * d) * normal - toLight;
   const double r = Dot(reflected, toEye);
   const double r5 = r * r * r * r * r;  // r^10 without pow: this runs for every sample

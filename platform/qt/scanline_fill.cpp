@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 
@@ -25,12 +26,17 @@ bool Is32Bit(const QImage& image) {
          format == QImage::Format_RGB32;
 }
 
+// The vertex after i, going round; without a division, which would cost more than the
+// rest of a small cell's fill.
+std::size_t After(std::size_t i, std::size_t n) { return i + 1 == n ? 0 : i + 1; }
+
 // Convex in either winding; collinear vertices are allowed.
 bool IsConvex(std::span<const PixelPoint> points) {
   const std::size_t n = points.size();
   int sign = 0;
   for (std::size_t i = 0; i < n; ++i) {
-    const PixelPoint a = points[i], b = points[(i + 1) % n], c = points[(i + 2) % n];
+    const std::size_t j = After(i, n);
+    const PixelPoint a = points[i], b = points[j], c = points[After(j, n)];
     const long long cross = static_cast<long long>(b.x - a.x) * (c.y - b.y) -
                             static_cast<long long>(b.y - a.y) * (c.x - b.x);
     if (cross == 0) continue;
@@ -76,31 +82,67 @@ void Rasteriser::Span(int y, int from, int to, std::uint32_t colour) {
   std::fill(Row(y) + from, Row(y) + to, colour);
 }
 
+// One edge walked down the rows it crosses: floor of its x on each row, exactly, from a
+// quotient and a remainder, so that no row costs a division or a rounding doubt.
+struct EdgeWalk {
+  int firstRow = 0;  // the edge counts for rows firstRow..lastRow
+  int lastRow = 0;
+  int floorX = 0;
+  int stepQuotient = 0;
+  int stepRemainder = 0;  // 0 <= stepRemainder < height
+  int remainder = 0;
+  int height = 1;
+
+  // The edge from `a` (upper) to `b` (lower), positioned on the row below a.
+  void Start(PixelPoint a, PixelPoint b) {
+    firstRow = a.y + 1;
+    lastRow = b.y;
+    height = b.y - a.y;
+    remainder = 0;
+    const int dx = b.x - a.x;
+    stepQuotient = dx >= 0 ? dx / height : -((-dx + height - 1) / height);
+    stepRemainder = dx - stepQuotient * height;
+    floorX = a.x;
+    Next();
+  }
+  void Next() {
+    floorX += stepQuotient;
+    remainder += stepRemainder;
+    if (remainder >= height) {
+      remainder -= height;
+      ++floorX;
+    }
+  }
+};
+
 // With the vertices on pixel centres, QPainter's aliased fill takes pixel (px, py) when
 // left < px <= right on row py, for top < py <= bottom, the ends measured on the polygon
 // through the integer vertices: an edge exactly on a pixel counts on the right and at the
-// bottom only, so neighbouring cells share no pixel.
+// bottom only, so neighbouring cells share no pixel. floor is monotonic, so the row's
+// pixels run from the smallest floor of the edges' x plus one to the largest.
 void Rasteriser::Fill(std::span<const PixelPoint> points, std::uint32_t colour) {
-  int top = points[0].y, bottom = points[0].y;
-  for (const PixelPoint& p : points) {
-    top = std::min(top, p.y);
-    bottom = std::max(bottom, p.y);
-  }
   const std::size_t n = points.size();
+  EdgeWalk edges[kMaxVertices];
+  std::size_t count = 0;
+  int top = points[0].y, bottom = points[0].y;
+  for (std::size_t i = 0; i < n; ++i) {
+    PixelPoint a = points[i], b = points[After(i, n)];
+    top = std::min(top, a.y);
+    bottom = std::max(bottom, a.y);
+    if (a.y == b.y) continue;
+    if (a.y > b.y) std::swap(a, b);
+    edges[count++].Start(a, b);
+  }
   for (int y = top + 1; y <= bottom; ++y) {
-    double left = HUGE_VAL, right = -HUGE_VAL;
-    for (std::size_t i = 0; i < n; ++i) {
-      PixelPoint a = points[i], b = points[(i + 1) % n];
-      if (a.y > b.y) std::swap(a, b);
-      if (!(y > a.y && y <= b.y)) continue;
-      const double x = a.x + static_cast<double>(y - a.y) * (b.x - a.x) / (b.y - a.y);
-      left = std::min(left, x);
-      right = std::max(right, x);
+    int left = INT_MAX, right = INT_MIN;
+    for (std::size_t e = 0; e < count; ++e) {
+      EdgeWalk& edge = edges[e];
+      if (y < edge.firstRow || y > edge.lastRow) continue;
+      left = std::min(left, edge.floorX);
+      right = std::max(right, edge.floorX);
+      edge.Next();
     }
-    if (left < right) {
-      Span(y, static_cast<int>(std::floor(left)) + 1, static_cast<int>(std::floor(right)) + 1,
-           colour);
-    }
+    if (left < right) Span(y, left + 1, right + 1, colour);
   }
 }
 
@@ -108,33 +150,60 @@ void Rasteriser::Fill(std::span<const PixelPoint> points, std::uint32_t colour) 
 // step along the longer axis, the other coordinate rounded to nearest with halves going
 // up. A line of slope exactly -1 comes out one pixel lower; that is kept, so the two
 // fills agree.
-int RoundHalfUp(long long numerator, long long denominator) {  // denominator > 0
-  const long long twice = 2 * numerator + denominator;
-  const long long d = 2 * denominator;
-  return static_cast<int>(twice >= 0 ? twice / d : -((-twice + d - 1) / d));
-}
+//
+// The rounded coordinate is floor((2 k delta + major) / (2 major)) at step k, kept as a
+// quotient and a remainder that each step adjusts, so no pixel costs a division.
+class LineWalk {
+ public:
+  LineWalk(long long major, long long minor) : minor2_(2 * minor), major2_(2 * major), r_(major) {
+    Settle();
+  }
+  int Offset() const { return q_; }
+  void Next() {
+    r_ += minor2_;
+    Settle();
+  }
+
+ private:
+  void Settle() {
+    if (major2_ == 0) return;
+    while (r_ >= major2_) {
+      r_ -= major2_;
+      ++q_;
+    }
+    while (r_ < 0) {
+      r_ += major2_;
+      --q_;
+    }
+  }
+
+  long long minor2_, major2_, r_;
+  int q_ = 0;
+};
 
 void Rasteriser::Segment(PixelPoint a, PixelPoint b, std::uint32_t colour) {
   const bool xMajor = std::abs(b.x - a.x) >= std::abs(b.y - a.y);
   if (xMajor ? a.x > b.x : a.y > b.y) std::swap(a, b);
-  const long long dx = b.x - a.x, dy = b.y - a.y;
-  const int shift = dx != 0 && dx == -dy ? 1 : 0;
+  const int dx = b.x - a.x, dy = b.y - a.y;
   if (xMajor) {
-    for (int x = a.x; x <= b.x; ++x) {
-      const int y = dx == 0 ? a.y : a.y + RoundHalfUp((x - a.x) * dy, dx) + shift;
+    const int shift = dx != 0 && dx == -dy ? 1 : 0;
+    LineWalk walk(dx, dy);
+    for (int x = a.x; x <= b.x; ++x, walk.Next()) {
+      const int y = a.y + walk.Offset() + shift;
       if (bounds_.Contains(x, y)) Row(y)[x] = colour;
     }
     return;
   }
-  for (int y = a.y; y <= b.y; ++y) {
-    const int x = a.x + RoundHalfUp((y - a.y) * dx, dy);
+  LineWalk walk(dy, dx);
+  for (int y = a.y; y <= b.y; ++y, walk.Next()) {
+    const int x = a.x + walk.Offset();
     if (bounds_.Contains(x, y)) Row(y)[x] = colour;
   }
 }
 
 void Rasteriser::Outline(std::span<const PixelPoint> points, std::uint32_t colour) {
   for (std::size_t i = 0; i < points.size(); ++i) {
-    Segment(points[i], points[(i + 1) % points.size()], colour);
+    Segment(points[i], points[After(i, points.size())], colour);
   }
 }
 

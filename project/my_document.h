@@ -26,6 +26,7 @@
 #include "project/document_settings.h"
 #include "project/item_kind.h"
 #include "project/named_items.h"
+#include "project/plot_commands.h"
 #include "project/project_header.h"
 #include "tools/solver_model.h"
 #include "worksheet/line_execution.h"
@@ -215,7 +216,8 @@ class CMyDocument {
   // in that order and destroyed in the reverse: graphs and views before the tables they
   // refer to, the engine the plots use last.
   CCalcEngine engine_;
-  CalculationCommands commands_{engine_};
+  PlotCommands plotCommands_{*this};
+  CalculationCommands commands_{engine_, &plotCommands_};
   ProjectHeader header_ = BuiltInProjectHeader();
   NamedItems<CDataList> lists_;
   NamedItems<CDataMatrix> matrices_;

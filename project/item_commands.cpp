@@ -170,6 +170,13 @@ bool CMyDocument::AddGraph3D(std::unique_ptr<CGraph3D> graph) {
   return true;
 }
 
+void CMyDocument::RelabelItemNode(ItemKind kind, std::string_view oldLabel,
+                                  std::string_view newLabel) {
+  if (explorer_ == nullptr || oldLabel == newLabel) return;
+  const ExplorerNodeId node = explorer_->FindItemNode(kind, oldLabel);
+  if (node != kNoNode) explorer_->SetNodeText(node, newLabel);
+}
+
 void CMyDocument::NewEmptyItem(ItemKind kind) {
   std::string name = DefaultName(kind);
   if (kind == ItemKind::DataTable) {

@@ -57,8 +57,13 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> arguments,
     const AcceptedOption* option = FindAccepted(allowed, name);
     if (option == nullptr) return {std::nullopt, "unknown option: " + argument};
     if (!option->takesValue) {
-      if (equals != std::string::npos) return {std::nullopt, "no value expected: " + argument};
-      line.AddOption(name, "");
+      if (equals == std::string::npos) {
+        line.AddOption(name, "");
+      } else if (option->valueOptional) {
+        line.AddOption(name, argument.substr(equals + 1));
+      } else {
+        return {std::nullopt, "no value expected: " + argument};
+      }
     } else if (equals != std::string::npos) {
       line.AddOption(name, argument.substr(equals + 1));
     } else if (i + 1 < arguments.size()) {

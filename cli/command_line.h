@@ -17,6 +17,8 @@ inline constexpr int kExitBadUsage = 2;
 struct AcceptedOption {
   std::string_view name;  // with the leading "--"
   bool takesValue;
+  // Only "--name=value" gives it a value; a bare "--name" leaves the next argument alone.
+  bool valueOptional = false;
 };
 
 class CommandLine {

@@ -3,7 +3,6 @@
 
 #include <fstream>
 #include <iostream>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,7 +16,6 @@
 #include "engine/symbol_store.h"
 #include "platform/locale_detect.h"
 #include "worksheet/sheet_runner.h"
-#include "worksheet/workspace_commands.h"
 
 namespace {
 
@@ -62,9 +60,7 @@ int RunSheetFile(const std::string& path, LineExecutor& executor) {
 }
 
 // The lines of a sheet file, of standard input, or typed at the prompt.
-int RunLines(const cli::CalcOptions& options, CCalcEngine& engine, CSymbolStore& store) {
-  CalculationCommands commands(engine);
-  LineExecutor executor(engine, store, &commands);
+int RunLines(const cli::CalcOptions& options, LineExecutor& executor) {
   cli::CalcSession session(executor);
   if (!options.sheetFile.empty()) return RunSheetFile(options.sheetFile, executor);
   if (options.batch || !isatty(STDIN_FILENO)) {
@@ -100,25 +96,25 @@ int main(int argc, char** argv) {
   ApplyConvention(options.convention);
   CSymbolStore store;
   InstallUserNames(&store);
-  CCalcEngine standalone;
-  std::unique_ptr<cli::ProjectSession> project;
+  // The lines run on a project, so that PLOT has one to add to: the one given, or else an
+  // empty one held in memory.
+  cli::ProjectSession project(store);
   if (!options.projectFile.empty()) {
-    project = std::make_unique<cli::ProjectSession>(store);
-    if (const std::string failure = project->Open(options.projectFile); !failure.empty()) {
+    if (const std::string failure = project.Open(options.projectFile); !failure.empty()) {
       std::cerr << "orvella-calc: " << failure << "\n";
       return 2;
     }
     if (options.showInfo) {
-      std::cout << project->Info();
+      std::cout << project.Info();
       return 0;
     }
   }
-  CCalcEngine& engine = project ? project->Engine() : standalone;
-  cli::ApplyOptions(options, engine);
-  const int status = RunLines(options, engine, store);
-  if (project && options.save) {
-    const std::string target = options.saveFile.empty() ? project->PathName() : options.saveFile;
-    if (const std::string failure = project->Save(target); !failure.empty()) {
+  cli::ApplyOptions(options, project.Engine());
+  LineExecutor executor = project.Executor();
+  const int status = RunLines(options, executor);
+  if (!options.projectFile.empty() && options.save) {
+    const std::string target = options.saveFile.empty() ? project.PathName() : options.saveFile;
+    if (const std::string failure = project.Save(target); !failure.empty()) {
       std::cerr << "orvella-calc: " << failure << "\n";
       return 2;
     }

@@ -1,5 +1,6 @@
-// A project opened on the command line: its variables and expression variables are what
-// the lines are calculated with, and the project can be summarised and saved back.
+// A project opened on the command line, or an empty one held in memory: its variables and
+// expression variables are what the lines are calculated with, and the project can be
+// summarised and saved back.
 #pragma once
 
 #include <filesystem>
@@ -28,6 +29,9 @@ class ProjectSession {
   std::string Info();
 
   CCalcEngine& Engine() { return document_.Engine(); }
+  // Runs lines on the project: PLOT and the other workspace commands included.
+  LineExecutor Executor() { return document_.Executor(); }
+  CMyDocument& Document() { return document_; }
   const std::string& PathName() const { return document_.PathName(); }
 
  private:

@@ -46,6 +46,25 @@ class CGraph2D : public CGraphBase {
 
   std::int32_t ItemType() const override { return kRecordGraph2D; }
 
+  // --- sampling (graph2d_sampling.cpp) ---
+  // Evaluates the expressions at the plot's steps through the plot's engine, when
+  // needResample is set. False when an expression does not parse or there is no plot.
+  bool Sample();
+  // Screen positions of the valid samples, when needResample or needRemap is set.
+  void Map();
+
+  // --- drawing (graph2d_draw.cpp) ---
+  // Markers of a linked XY table and the curve in runs that break at failing samples and
+  // at jumps larger than the plot. A hidden graph draws nothing and succeeds.
+  bool Draw(platform::DrawDevice& device) override;
+  // A sample of the curve within 10 pixels both ways; never for a data graph.
+  bool HitTest(PixelPoint pixel) const;
+  // Inverts small squares along the curve; a second call restores the picture.
+  void ToggleSelectionMarks(platform::DrawDevice& device);
+  bool MarksShown() const { return marksShown_; }
+  // The picture was drawn afresh, without the marks.
+  void ForgetSelectionMarks() { marksShown_ = false; }
+
   // Each expression is stored only when its text differs, a type only
   // when it is known and different (both then need resampling and mark the record
   // modified); the domain as SetDomain takes it.
@@ -117,6 +136,7 @@ class CGraph2D : public CGraphBase {
   CPlot2D* plot_ = nullptr;
   bool needResample_ = true;
   bool needRemap_ = true;
+  bool marksShown_ = false;
 };
 
 }  // namespace orvella

@@ -17,6 +17,11 @@ namespace orvella {
 
 class CCalcEngine;
 
+namespace platform {
+class Clipboard;
+class DrawDevice;
+}  // namespace platform
+
 // Where the plot is drawn; recomputed by the renderer, never stored.
 struct PlotLayout {
   PixelRect window;
@@ -34,6 +39,10 @@ struct PlotLayout {
   std::int32_t crossingSy = 0;
   // Index of the last graph that failed to draw, -1 when all drew.
   int failingGraph = -1;
+  // Where the axis names "x" and "y" were drawn by the last drawing of the axes; tick
+  // labels that would overlap them are left out. Empty while no name is drawn.
+  PixelRect xNameRect;
+  PixelRect yNameRect;
 };
 
 // The automatic colours, in the order the plot hands them out.
@@ -98,6 +107,34 @@ class CPlot2D {
   void FitToData();
   // Scales from the current range and plot rectangle.
   void RecomputeScale();
+
+  // --- layout (plot2d_layout.cpp) ---
+  // The window the plot may use; the margins follow viewportPercent. `measure` measures
+  // the tick-label font for the frame axes' room.
+  void SetWindowRect(const PixelRect& window, platform::DrawDevice& measure);
+  // Plot rectangle and scales from the window; graphs are re-mapped when it moved.
+  void Layout(platform::DrawDevice& measure);
+  // Whole pixels, toward zero; coordinates beyond the drawable range are clamped so that
+  // the curves' break rule still sees the jump.
+  PixelPoint WorldToScreen(double x, double y) const;
+  WorldPoint ScreenToWorld(PixelPoint pixel) const;
+
+  // --- view commands (plot2d_zoom.cpp) ---
+  // 0 restores the range before the first zoom; a positive factor scales the spans about
+  // the centre; a negative one keeps the spans and centres them on (cx, cy).
+  void Zoom(double factor, double cx, double cy);
+  // The first graph, in list order, with a sample near the pixel; -1 for none.
+  int HitTest(PixelPoint pixel) const;
+
+  // --- drawing (plot2d_draw.cpp) ---
+  // Lays the plot out in its window and draws background, axes and graphs. A graph that
+  // fails is reported through onGraphFailed and the others are still drawn. True when
+  // every graph drew.
+  bool Draw(platform::DrawDevice& device);
+  // Puts a picture of the plot of `size` (the current window's size where a side is 0 or
+  // less) on the clipboard, as a bitmap or a vector picture; the window layout is kept.
+  // False when the clipboard could not be taken.
+  bool CopyToClipboard(platform::Clipboard& clipboard, bool asBitmap, PixelSize size);
 
   void SetEngine(CCalcEngine* engine) { engine_ = engine; }
   CCalcEngine* Engine() const { return engine_; }

@@ -71,8 +71,7 @@ bool CMyDocument::SaveUserDefinitions() {
 }
 
 LineOutcome CMyDocument::ExecuteLine(std::string_view text) {
-  LineExecutor executor(engine_, symbols_, &commands_);
-  LineOutcome outcome = executor.Execute(text);
+  LineOutcome outcome = Executor().Execute(text);
   SaveUserDefinitions();
   return outcome;
 }

@@ -24,9 +24,9 @@
 #include "graphing/plot3d.h"
 #include "project/document_links.h"
 #include "project/document_settings.h"
+#include "project/graph_commands.h"
 #include "project/item_kind.h"
 #include "project/named_items.h"
-#include "project/plot_commands.h"
 #include "project/project_header.h"
 #include "tools/solver_model.h"
 #include "worksheet/line_execution.h"
@@ -74,6 +74,8 @@ class CMyDocument {
   // The views around the document; null while none are connected.
   FrameLink* Frame() { return frame_; }
   void ConnectExplorer(ExplorerLink* explorer) { explorer_ = explorer; }
+  // The project explorer; null while none is connected.
+  ExplorerLink* Explorer() { return explorer_; }
 
   // --- the user store file ---
   // Reads the user's own definitions, solver models and library from `file` and keeps it
@@ -87,6 +89,9 @@ class CMyDocument {
   // One statement with the project engine and the user definitions, as Enter runs it;
   // a definition it makes or changes is written to the user store file at once.
   LineOutcome ExecuteLine(std::string_view text);
+  // The executor ExecuteLine uses, for callers that run and report lines themselves (the
+  // calculator); it does not write the user store file.
+  LineExecutor Executor() { return LineExecutor(engine_, symbols_, &commands_); }
 
   // --- life cycle ---
   // After DeleteContents: the plots take their defaults.
@@ -218,8 +223,8 @@ class CMyDocument {
   // in that order and destroyed in the reverse: graphs and views before the tables they
   // refer to, the engine the plots use last.
   CCalcEngine engine_;
-  PlotCommands plotCommands_{*this};
-  CalculationCommands commands_{engine_, &plotCommands_};
+  GraphCommands graphCommands_{*this};
+  CalculationCommands commands_{engine_, &graphCommands_};
   ProjectHeader header_ = BuiltInProjectHeader();
   NamedItems<CDataList> lists_;
   NamedItems<CDataMatrix> matrices_;

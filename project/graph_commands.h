@@ -1,5 +1,4 @@
-// The workspace commands that add graphs to the project: the worksheet hands them over by
-// name, and they reach the document through it.
+// The workspace commands that make graph items of the project: PLOT, and PLOT3D beside it.
 #pragma once
 
 #include <string>
@@ -12,11 +11,11 @@ namespace orvella {
 
 class CMyDocument;
 
-class PlotCommands : public WorkspaceCommands {
+class GraphCommands final : public WorkspaceCommands {
  public:
-  explicit PlotCommands(CMyDocument& document) : document_(document) {}
+  explicit GraphCommands(CMyDocument& document) : document_(document) {}
 
-  // PLOT3D; any other name fails with kOperationNotSupported.
+  // A command it does not know fails with kOperationNotSupported.
   void Execute(std::string_view name, const std::vector<std::string>& arguments,
                LineOutcome& outcome) override;
 

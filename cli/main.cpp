@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "cli/calc_options.h"
 #include "cli/calc_session.h"
 #include "cli/line_reader.h"
+#include "cli/plot3d_subcommand.h"
 #include "cli/project_session.h"
 #include "engine/locale_chars.h"
 #include "engine/symbol_store.h"
@@ -79,6 +81,10 @@ int main(int argc, char** argv) {
                                    std::cerr);
   }
   std::vector<std::string> arguments(argv + 1, argv + argc);
+  if (!arguments.empty() && arguments[0] == "plot3d") {
+    return cli::RunPlot3DSubcommand(std::span(arguments).subspan(1), std::cin, std::cout,
+                                    std::cerr);
+  }
   cli::ParsedOptions parsed = cli::ParseCalcOptions(arguments);
   if (!parsed.options) {
     std::cerr << "orvella-calc: " << parsed.error << "\n\n" << cli::UsageText();

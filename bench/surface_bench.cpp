@@ -1,6 +1,7 @@
 // A 3-D surface at the highest resolution: sin(x)*cos(y)*exp(-(x^2+y^2)/8) on [-6, 6]^2,
 // a 256 x 256 mesh, lit with grid, drawn into an 800 x 600 raster image.
 //   Evaluate          the mesh alone, through the engine
+//   EvaluateNative    the same samples computed by compiled C++: the floor of the libm calls
 //   RotationStep      one turn of the view: project, map, shade and draw, no evaluation,
 //                     with the fast fill of small cells
 //   RotationQPainter  the same step with every cell through QPainter (no fast fill)
@@ -12,6 +13,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPolygonF>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -71,6 +73,23 @@ void Evaluate(benchmark::State& state) {
   state.counters["samples"] = scene.graph->Rows() * scene.graph->Columns();
 }
 
+void EvaluateNative(benchmark::State& state) {
+  constexpr int n = 256;
+  std::vector<double> z(static_cast<std::size_t>(n) * n);
+  for (auto _ : state) {
+    const double step = 12.0 / (n - 1);
+    double x = -6.0;
+    for (int i = 0; i < n; ++i, x += step) {
+      double y = -6.0;
+      for (int j = 0; j < n; ++j, y += step) {
+        z[static_cast<std::size_t>(i) * n + j] =
+            std::sin(x) * std::cos(y) * std::exp(-(x * x + y * y) / 8.0);
+      }
+    }
+    benchmark::DoNotOptimize(z.data());
+  }
+}
+
 void Rotation(benchmark::State& state, bool fastFill) {
   Scene scene;
   QImage image = Canvas();
@@ -118,6 +137,7 @@ void QPainterCells(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(Evaluate)->Unit(benchmark::kMillisecond);
+BENCHMARK(EvaluateNative)->Unit(benchmark::kMillisecond);
 BENCHMARK(RotationStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(RotationQPainter)->Unit(benchmark::kMillisecond);
 BENCHMARK(QPainterCells)->Unit(benchmark::kMillisecond);

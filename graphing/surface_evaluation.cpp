@@ -37,6 +37,9 @@ CalcError EvaluateSurface(CGraph3D& graph, CCalcEngine& engine) {
   const double dx = (graph.XMax() - graph.XMin()) / (columns - 1);
   const double dy = (graph.YMax() - graph.YMin()) / (rows - 1);
   auto& bound = BoundVariables();
+  // The x and y centres are known before sampling, the z centre only after it with
+  // autoSize on: x and y are made relative at once, z in a pass of its own.
+  const double xc = graph.XCentre(), yc = graph.YCentre();
   RunningRange range;
   double x = graph.XMin();
   for (int i = 0; i < rows; ++i, x += dx) {
@@ -46,8 +49,8 @@ CalcError EvaluateSurface(CGraph3D& graph, CCalcEngine& engine) {
       bound[kBoundY].value = y;
       const double z = engine.Evaluate();
       SurfacePoint& sample = graph.Sample(i, j);
-      sample.x = x;
-      sample.y = y;
+      sample.x = x - xc;
+      sample.y = y - yc;
       sample.z = z;
       // A finite value is required too: an infinity would wreck the box and the shading.
       sample.invalid = engine.EvaluationError() != kNoError || !std::isfinite(z) ? 1 : 0;
@@ -55,14 +58,9 @@ CalcError EvaluateSurface(CGraph3D& graph, CCalcEngine& engine) {
     }
   }
   if (graph.AutoSize() && range.any) graph.SetFittedZRange(range.min, range.max);
-  const double xc = graph.XCentre(), yc = graph.YCentre(), zc = graph.ZCentre();
+  const double zc = graph.ZCentre();
   for (int i = 0; i < rows; ++i) {
-    for (int j = 0; j < columns; ++j) {
-      SurfacePoint& sample = graph.Sample(i, j);
-      sample.x -= xc;
-      sample.y -= yc;
-      sample.z -= zc;
-    }
+    for (int j = 0; j < columns; ++j) graph.Sample(i, j).z -= zc;
   }
   graph.ClearNeedMesh();
   return kNoError;

@@ -3,7 +3,6 @@
 
 #include <fstream>
 #include <iostream>
-#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,7 +11,7 @@
 #include "cli/calc_options.h"
 #include "cli/calc_session.h"
 #include "cli/line_reader.h"
-#include "cli/plot3d_subcommand.h"
+#include "cli/picture_subcommands.h"
 #include "cli/project_session.h"
 #include "engine/locale_chars.h"
 #include "engine/symbol_store.h"
@@ -80,11 +79,12 @@ int main(int argc, char** argv) {
     return cli::RunAnalysisCommand(std::vector<std::string>(argv + 1, argv + argc), std::cout,
                                    std::cerr);
   }
-  std::vector<std::string> arguments(argv + 1, argv + argc);
-  if (!arguments.empty() && arguments[0] == "plot3d") {
-    return cli::RunPlot3DSubcommand(std::span(arguments).subspan(1), std::cin, std::cout,
-                                    std::cerr);
+  if (argc > 1 && cli::IsPictureCommand(argv[1])) {
+    return cli::RunPictureCommand(std::vector<std::string>(argv + 1, argv + argc),
+                                  isatty(STDIN_FILENO) ? nullptr : &std::cin, std::cout,
+                                  std::cerr);
   }
+  std::vector<std::string> arguments(argv + 1, argv + argc);
   cli::ParsedOptions parsed = cli::ParseCalcOptions(arguments);
   if (!parsed.options) {
     std::cerr << "orvella-calc: " << parsed.error << "\n\n" << cli::UsageText();
@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
   }
   const cli::CalcOptions& options = *parsed.options;
   if (options.showHelp) {
-    std::cout << cli::UsageText();
+    std::cout << cli::UsageText() << cli::PictureUsageText();
     return 0;
   }
   if (options.showVersion) {

@@ -150,6 +150,7 @@ void CPlot2D::SetRange(double xMin, double xMax, double yMin, double yMax) {
   }
   OrderBounds(xMin, xMax);
   OrderBounds(yMin, yMax);
+  if (!std::isfinite(xMax - xMin) || !std::isfinite(yMax - yMin)) return;
   range = {xMin, xMax, yMin, yMax};
   RecomputeScale();
   for (const auto& graph : graphs_) {

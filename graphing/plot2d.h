@@ -100,7 +100,7 @@ class CPlot2D {
 
   // Bounds in either order; equal bounds become [max - 1, max]. Rectangular graphs take the
   // new x range as their domain and every graph is re-mapped. A call with a non-finite
-  // bound is ignored.
+  // bound, or with a span beyond the doubles (no pixel could show it), is ignored.
   void SetRange(double xMin, double xMax, double yMin, double yMax);
   // The range of the visible linked graphs' data: x as it is, y widened by fitMargin and
   // rounded outward to two significant digits. Without such a graph the range stays.

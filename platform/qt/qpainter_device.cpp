@@ -4,32 +4,13 @@
 #include <QPaintEngine>
 #include <QPolygonF>
 #include <QString>
-#include <QVector>
 #include <algorithm>
 
 #include "platform/qt/qt_font.h"
+#include "platform/qt/qt_pen.h"
 
 namespace orvella::platform {
 namespace {
-
-// Dash patterns in units of the pen width, so that a wide pen keeps its pattern. The
-// classic patterns: long dashes, dots, and dashes with one or two dots between.
-const QVector<qreal>& DashPattern(PenStyle style) {
-  static const QVector<qreal> kDash{6, 3};
-  static const QVector<qreal> kDot{1, 2};
-  static const QVector<qreal> kDashDot{6, 3, 1, 3};
-  static const QVector<qreal> kDashDotDot{6, 3, 1, 3, 1, 3};
-  switch (style) {
-    case PenStyle::Dash: return kDash;
-    case PenStyle::Dot: return kDot;
-    case PenStyle::DashDot: return kDashDot;
-    default: return kDashDotDot;
-  }
-}
-
-bool IsKnownDash(PenStyle style) {
-  return style >= PenStyle::Dash && style <= PenStyle::DashDotDot;
-}
 
 // Through the pixel's centre, so that an antialiased one-pixel line is one pixel wide.
 QPointF Centre(PixelPoint point) { return QPointF(point.x + 0.5, point.y + 0.5); }
@@ -81,19 +62,7 @@ void QPainterDevice::ApplyPending() {
   penPending_ = brushPending_ = false;
 }
 
-void QPainterDevice::ApplyPen() {
-  QPen pen(ColourOf(pen_.colour));
-  pen.setWidth(std::max(1, pen_.width));
-  pen.setJoinStyle(Qt::RoundJoin);
-  if (IsKnownDash(pen_.style)) {
-    pen.setDashPattern(DashPattern(pen_.style));
-    pen.setCapStyle(Qt::FlatCap);
-  } else {
-    pen.setStyle(Qt::SolidLine);
-    pen.setCapStyle(Qt::RoundCap);
-  }
-  painter_.setPen(pen);
-}
+void QPainterDevice::ApplyPen() { painter_.setPen(QtPen(pen_)); }
 
 void QPainterDevice::SetBrush(const Brush& brush) {
   brush_ = brush;

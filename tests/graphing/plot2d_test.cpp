@@ -163,10 +163,11 @@ TEST(Plot2DTest, SetRangeOrdersEachAxis) {
   }
 }
 
-TEST(Plot2DTest, SetRangeWithANonFiniteBoundChangesNothing) {
+TEST(Plot2DTest, SetRangeWithANonFiniteBoundOrSpanChangesNothing) {
   CPlot2D plot;
   plot.SetRange(-1.0, NAN, 0.0, 1.0);
   plot.SetRange(-1.0, 1.0, -INFINITY, 1.0);
+  plot.SetRange(-1e308, 1e308, 0.0, 1.0);  // the span overflows
   EXPECT_EQ(plot.range, (WorldRect{-10.0, 10.0, -10.0, 10.0}));
 }
 

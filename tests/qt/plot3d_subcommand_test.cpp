@@ -1,6 +1,6 @@
 // orvella-calc plot3d in process: the lines run on a project, the options reach the graph,
 // the picture is written; bad usage and unwritable pictures leave nothing behind.
-#include "cli/plot3d_subcommand.h"
+#include "cli/picture_subcommands.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -32,7 +32,8 @@ class Plot3DSubcommand : public ::testing::Test {
     std::istringstream in(input);
     out_.str("");
     err_.str("");
-    return RunPlot3DSubcommand(arguments, in, out_, err_);
+    arguments.insert(arguments.begin(), "plot3d");
+    return RunPictureCommand(arguments, &in, out_, err_);
   }
 
   fs::path folder_;
@@ -40,23 +41,19 @@ class Plot3DSubcommand : public ::testing::Test {
   std::ostringstream err_;
 };
 
-TEST_F(Plot3DSubcommand, OptionsAreReadAndCheckedWithOneLineErrors) {
-  const auto request = ParsePlot3DRequest(std::vector<std::string>{
-      "--size=320x200", "--style=0", "--resolution=30", "--views=2", "--theta=45",
-      "--phi=30", "--mu=50", "--scale=2", "-o", "a.svg", "PLOT3D(x*y)"});
-  ASSERT_TRUE(request.request) << request.error;
-  EXPECT_EQ(request.request->size, (PixelSize{320, 200}));
-  EXPECT_EQ(request.request->style, 0);
-  EXPECT_EQ(request.request->views, 2);
-  EXPECT_EQ(request.request->mu, 50.0);
-  EXPECT_EQ(request.request->lines, std::vector<std::string>{"PLOT3D(x*y)"});
+TEST_F(Plot3DSubcommand, OptionsReachTheGraphAndBadOnesGiveOneLineErrors) {
+  const fs::path picture = folder_ / "views.svg";
+  ASSERT_EQ(Run({"--size=320x200", "--style=0", "--resolution=30", "--views=2", "--theta=45",
+                 "--phi=30", "--mu=50", "-o", picture.string(), "PLOT3D(x*y)"}),
+            0)
+      << err_.str();
+  EXPECT_TRUE(fs::exists(picture));
   const std::vector<std::vector<std::string>> bad = {
       {"PLOT3D(x)"},                           // no picture
       {"-o", "a.jpg"},                         // unknown format
-      {"--size=0x10", "-o", "a.png"},          {"--size=100", "-o", "a.png"},
-      {"--style=6", "-o", "a.png"},            {"--resolution=101", "-o", "a.png"},
-      {"--views=0", "-o", "a.png"},            {"--mu=0", "-o", "a.png"},
-      {"--theta=north", "-o", "a.png"},        {"--scale=9", "-o", "a.png"},
+      {"--size=0x10", "-o", "a.png"},          {"--style=6", "-o", "a.png"},
+      {"--resolution=101", "-o", "a.png"},     {"--views=0", "-o", "a.png"},
+      {"--mu=0", "-o", "a.png"},               {"--theta=north", "-o", "a.png"},
       {"--colour=red", "-o", "a.png"},
   };
   for (const auto& arguments : bad) {

@@ -13,7 +13,7 @@
 #include "engine/calc_engine.h"
 #include "engine/locale_chars.h"
 #include "graphing/plot3d.h"
-#include "image_compare.h"
+#include "golden_image.h"
 #include "platform/fake/recording_device.h"
 #include "platform/qt/qpainter_device.h"
 #include "platform/qt/qt_font.h"
@@ -25,8 +25,6 @@ namespace {
 
 using platform::DrawCall;
 using platform::DrawOp;
-
-const std::string kGoldenFolder = std::string(ORVELLA_TEST_DATA) + "/golden/";
 
 QImage WhiteImage(int width, int height) {
   QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
@@ -62,9 +60,7 @@ class SurfacePicture : public ::testing::Test {
   }
 
   void ExpectGolden(const QImage& image, const std::string& name) {
-    const std::string failure =
-        CompareWithGolden(image, kGoldenFolder + name + ".png", Tolerance{48, 150});
-    EXPECT_TRUE(failure.empty()) << failure;
+    EXPECT_TRUE(MatchesGolden(image, name, GoldenTolerance{48, 150}));
   }
 
   platform::ScopedPrimaryScreen screen_{{.height = 768, .verticalDpi = 96}};

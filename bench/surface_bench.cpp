@@ -5,6 +5,7 @@
 //   RotationStep      one turn of the view: project, map, shade and draw, no evaluation,
 //                     with the fast fill of small cells
 //   RotationQPainter  the same step with every cell through QPainter (no fast fill)
+//   RotationDragged   the step while the mouse drags: the coarser mesh of the rotation model
 //   QPainterCells     the reference: the same 64,009 cells with their final colours, in
 //                     the same order, each drawn by its own QPainter polygon call
 // Run with --benchmark_repetitions=5 and compare medians of one run.
@@ -19,6 +20,7 @@
 
 #include "engine/calc_engine.h"
 #include "graphing/plot3d.h"
+#include "graphing/rotation_model.h"
 #include "graphing/surface_evaluation.h"
 #include "platform/fake/recording_device.h"
 #include "platform/qt/picture_application.h"
@@ -90,8 +92,9 @@ void EvaluateNative(benchmark::State& state) {
   }
 }
 
-void Rotation(benchmark::State& state, bool fastFill) {
+void Rotation(benchmark::State& state, bool fastFill, int stride = 1) {
   Scene scene;
+  scene.plot.previewStride = stride;
   QImage image = Canvas();
   platform::QPainterDevice device(image);
   if (fastFill) platform::UseFastPolygonFill(device);
@@ -103,6 +106,9 @@ void Rotation(benchmark::State& state, bool fastFill) {
 
 void RotationStep(benchmark::State& state) { Rotation(state, true); }
 void RotationQPainter(benchmark::State& state) { Rotation(state, false); }
+void RotationDragged(benchmark::State& state) {
+  Rotation(state, true, DragStride(256));
+}
 
 void QPainterCells(benchmark::State& state) {
   Scene scene;
@@ -140,6 +146,7 @@ BENCHMARK(Evaluate)->Unit(benchmark::kMillisecond);
 BENCHMARK(EvaluateNative)->Unit(benchmark::kMillisecond);
 BENCHMARK(RotationStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(RotationQPainter)->Unit(benchmark::kMillisecond);
+BENCHMARK(RotationDragged)->Unit(benchmark::kMillisecond);
 BENCHMARK(QPainterCells)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

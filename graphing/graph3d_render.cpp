@@ -18,7 +18,7 @@ bool CGraph3D::Render(platform::DrawDevice& picture, platform::DrawDevice* scree
   if (Trim(Expression()).empty()) return true;
   if (Plot() == nullptr || Plot()->Engine() == nullptr) return false;
   if (EvaluateSurface(*this, *Plot()->Engine()) != kNoError) return false;
-  SurfaceDrawing drawing(*this, picture, screen);
+  SurfaceDrawing drawing(*this, picture, screen, Plot()->previewStride);
   while (!drawing.Step()) {
   }
   return true;

@@ -97,6 +97,10 @@ class CPlot3D {
   double deltaTheta = kTwelfthOfPi;  // radians per view
   double deltaPhi = kTwelfthOfPi;    // radians per view
   double deltaMu = 1000.0;           // tenths of the current distance per view
+  // While the user turns a large surface with the mouse, its cells span this many samples
+  // each way (RotationModel sets it), so that each frame is drawn in time; 1 otherwise.
+  // Never stored.
+  int previewStride = 1;
   // Its pen (solid, black, one pixel by default) draws the axes, ticks and box; its font
   // and text colour the tick labels and the axis letters (black, like the 2-D plots' texts).
   CPlotLabel axisLabel;

@@ -1,14 +1,21 @@
 #include "graphing/rotation_model.h"
 
+#include "graphing/plot3d.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace orvella {
 
+int DragStride(int rows) {
+  const int cells = rows - 3;
+  return cells > kDragCells ? (cells + kDragCells - 1) / kDragCells : 1;
+}
+
 void RotationModel::SetGraph(CSurface3D* graph) {
+  EndDrag();
   graph_ = graph;
-  dragging_ = false;
 }
 
 void RotationModel::BeginDrag(PixelPoint at, int viewWidth) {
@@ -16,6 +23,12 @@ void RotationModel::BeginDrag(PixelPoint at, int viewWidth) {
   if (!dragging_) return;
   last_ = at;
   radiansPerPixel_ = 2.0 * std::numbers::pi / viewWidth;
+  if (CPlot3D* plot = graph_->Plot()) plot->previewStride = DragStride(graph_->Rows());
+}
+
+void RotationModel::EndDrag() {
+  if (dragging_ && graph_ != nullptr && graph_->Plot() != nullptr) graph_->Plot()->previewStride = 1;
+  dragging_ = false;
 }
 
 bool RotationModel::DragTo(PixelPoint at) {

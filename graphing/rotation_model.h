@@ -18,6 +18,12 @@ inline constexpr double kPhiMargin = 1e-3;
 // than the other share the picture no longer changes.
 inline constexpr double kNearestDistance = 0.6;
 inline constexpr double kFarthestDistance = 1e6;
+// While dragging, a surface is drawn with at most about this many cells each way; the full
+// mesh comes back when the drag ends.
+inline constexpr int kDragCells = 96;
+
+// The stride that keeps a mesh of `rows` samples within kDragCells cells each way.
+int DragStride(int rows);
 
 class RotationModel {
  public:
@@ -27,11 +33,13 @@ class RotationModel {
 
   // A drag across the whole width of the view is one full turn about z, to the right
   // when dragging right; a vertical drag tilts by the same angle per pixel, downwards when
-  // dragging down. A width of zero or less starts no drag.
+  // dragging down. A width of zero or less starts no drag. While dragging, the graph's
+  // plot draws a coarser mesh (CPlot3D::previewStride); the view redraws once the drag
+  // ends, with the full mesh.
   void BeginDrag(PixelPoint at, int viewWidth);
   // False when no drag is under way.
   bool DragTo(PixelPoint at);
-  void EndDrag() { dragging_ = false; }
+  void EndDrag();
   bool Dragging() const { return dragging_; }
 
   // Positive steps (the wheel turned away from the user) bring the viewpoint nearer.

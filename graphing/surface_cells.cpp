@@ -1,5 +1,6 @@
 #include "graphing/surface_cells.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "graphing/surface_projection.h"
@@ -19,17 +20,12 @@ double OrderDepth(const CSurface3D& surface, int row, int column) {
   return point.depth;
 }
 
-// Rows (or columns) walked from the side of `start`.
-void Walk(int start, int n, int& first, int& end, int& step) {
-  if (start == 0) {
-    first = 1;
-    end = n - 2;
-    step = 1;
-  } else {
-    first = n - 2;
-    end = 1;
-    step = -1;
-  }
+// Rows (or columns) walked from the side of `start`, `stride` samples per cell.
+void Walk(int start, int n, int stride, int& first, int& end, int& step) {
+  const int cells = (n - 3) / stride;
+  first = start == 0 ? 1 : n - 2;
+  step = start == 0 ? stride : -stride;
+  end = first + cells * step;
 }
 
 bool Jumps(const SurfacePoint& a, const SurfacePoint& b, const PixelRect& rect) {
@@ -39,8 +35,9 @@ bool Jumps(const SurfacePoint& a, const SurfacePoint& b, const PixelRect& rect) 
 
 }  // namespace
 
-CellOrder DrawingOrder(const CSurface3D& surface) {
+CellOrder DrawingOrder(const CSurface3D& surface, int stride) {
   const int n = surface.Rows();
+  stride = std::max(stride, 1);
   CellOrder order;
   if (n < 4 || !surface.HasMesh()) return order;  // no inner cell
   const int last = n - 1;
@@ -54,8 +51,8 @@ CellOrder DrawingOrder(const CSurface3D& surface) {
       deepestDepth = depth;
     }
   }
-  Walk(corners[deepest][0], n, order.firstRow, order.endRow, order.rowStep);
-  Walk(corners[deepest][1], n, order.firstColumn, order.endColumn, order.columnStep);
+  Walk(corners[deepest][0], n, stride, order.firstRow, order.endRow, order.rowStep);
+  Walk(corners[deepest][1], n, stride, order.firstColumn, order.endColumn, order.columnStep);
   return order;
 }
 

@@ -25,8 +25,10 @@ struct CellOrder {
 };
 
 // From the deepest of the mesh corners (0, 0), (0, n-1), (n-1, n-1), (n-1, 0); a tie goes
-// to the earlier one in that list. The surface must be projected.
-CellOrder DrawingOrder(const CSurface3D& surface);
+// to the earlier one in that list. The surface must be projected. A stride above 1 makes
+// each cell span that many samples each way (a coarser picture while the user drags); the
+// cells then cover as much of samples 1..n-2 as whole strides do.
+CellOrder DrawingOrder(const CSurface3D& surface, int stride = 1);
 
 // The cell at (row, column) in the order's directions: (r, c), (r, c + dc), (r + dr,
 // c + dc), (r + dr, c).

@@ -46,10 +46,10 @@ void PrepareSurface(CSurface3D& surface) {
 }
 
 SurfaceDrawing::SurfaceDrawing(CSurface3D& surface, platform::DrawDevice& picture,
-                               platform::DrawDevice* screen)
+                               platform::DrawDevice* screen, int stride)
     : surface_(surface), devices_{&picture, screen}, deviceCount_(screen ? 2 : 1) {
   PrepareSurface(surface_);
-  order_ = DrawingOrder(surface_);
+  order_ = DrawingOrder(surface_, stride);
   const std::int32_t style = std::clamp(surface_.FillStyle(), kFillWireframe, kFillLitWithoutGrid);
   style_ = kCellStyles[style];
   pen_ = platform::Pen{platform::PenStyle::Solid, PenColour(surface_, style_.pen), 1};

@@ -41,8 +41,10 @@ class SurfaceDrawing {
   // The start call: prepares the surface, chooses the order and the style's pen and
   // brush. Cells go first into `picture`, then into `screen` when there is one; the axes
   // the other way round. Both devices must outlive the drawing.
+  // A stride above 1 draws every stride-th cell edge only: a coarse picture, for turning
+  // a large surface under the mouse.
   SurfaceDrawing(CSurface3D& surface, platform::DrawDevice& picture,
-                 platform::DrawDevice* screen = nullptr);
+                 platform::DrawDevice* screen = nullptr, int stride = 1);
 
   // Draws the next row of cells into the devices; the step after the last row draws the
   // axes. True once everything is drawn; further calls do nothing.

@@ -11,6 +11,7 @@
 #include "graphing/plot3d_defaults.h"
 #include "graphing/plot3d_options_page.h"
 #include "graphing/rotation_model.h"
+#include "graphing/surface_cells.h"
 #include "platform/fake/memory_settings_store.h"
 #include "platform/settings_keys.h"
 #include "surface_fixture.h"
@@ -201,6 +202,30 @@ TEST_F(Plot3DModelsTest, DragAcrossTheWidthIsOneTurnAndTiltStaysInsideTheHalfTur
   EXPECT_FALSE(rotation.DragTo({0, 0}));
   ASSERT_TRUE(Draw());
   EXPECT_FALSE(graph.NeedProjection());
+}
+
+TEST_F(Plot3DModelsTest, LargeMeshTurnsCoarseWhileDraggedAndWholeAfterwards) {
+  EXPECT_EQ(DragStride(10), 1);
+  EXPECT_EQ(DragStride(99), 1);   // 96 cells
+  EXPECT_EQ(DragStride(100), 2);  // 97 cells
+  EXPECT_EQ(DragStride(256), 3);
+  CGraph3D& graph = Graph("x*y/3", 100);  // 256 x 256 on this screen
+  RotationModel rotation(&graph);
+  rotation.BeginDrag({0, 0}, 400);
+  rotation.DragTo({10, 0});
+  ASSERT_TRUE(Draw());
+  // 253 inner cells each way, 84 whole strides of 3.
+  EXPECT_EQ(Polygons().size(), 84u * 84u);
+  // The first cell spans three samples each way from the start corner.
+  const CellOrder order = DrawingOrder(graph, 3);
+  EXPECT_EQ(order.rowStep * order.rowStep, 9);
+  const SurfacePoint& far =
+      graph.Sample(order.firstRow + order.rowStep, order.firstColumn + order.columnStep);
+  EXPECT_EQ(Polygons().front().points[2], (PixelPoint{far.sx, far.sy}));
+  rotation.EndDrag();
+  EXPECT_EQ(plot_.previewStride, 1);
+  ASSERT_TRUE(Draw());
+  EXPECT_EQ(Polygons().size(), 253u * 253u);
 }
 
 TEST_F(Plot3DModelsTest, WheelMovesTheViewpointWithinBounds) {

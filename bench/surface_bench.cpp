@@ -125,7 +125,8 @@ void QPainterCells(benchmark::State& state) {
   for (const platform::DrawCall& call : recorded.Of(platform::DrawOp::Polygon)) {
     QPolygonF points;
     for (const PixelPoint& p : call.points) points.append(QPointF(p.x + 0.5, p.y + 0.5));
-    cells.push_back({points, platform::ColourOf(call.pen.colour), platform::ColourOf(call.brush.colour)});
+    cells.push_back(
+        {points, platform::ColourOf(call.pen.colour), platform::ColourOf(call.brush.colour)});
   }
   QImage image = Canvas();
   QPainter painter(&image);

@@ -85,7 +85,9 @@ bool DrawPlot3D(CMyDocument& document, const CommandLine& line, platform::DrawDe
     err << "orvella-calc plot3d: the project has no 3-D graph to draw\n";
     return false;
   }
-  if (!drawn) err << "orvella-calc plot3d: the graph \"" << graph->Label() << "\" cannot be drawn\n";
+  if (!drawn) {
+    err << "orvella-calc plot3d: the graph \"" << graph->Label() << "\" cannot be drawn\n";
+  }
   return drawn;
 }
 

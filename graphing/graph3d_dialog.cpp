@@ -59,8 +59,9 @@ Graph3DDialogFields FieldsForNewGraph(const CGraph3D& graphTemplate) {
 
 std::optional<DialogProblem> CheckRanges(const Graph3DDialogFields& f) {
   // Written so that a NaN fails too.
-  if (!(f.xMax > f.xMin)) return Problem("The domain you've entered is invalid", Graph3DControl::XMin);
-  if (!(f.yMax > f.yMin)) return Problem("The domain you've entered is invalid", Graph3DControl::YMin);
+  constexpr const char* kBadDomain = "The domain you've entered is invalid";
+  if (!(f.xMax > f.xMin)) return Problem(kBadDomain, Graph3DControl::XMin);
+  if (!(f.yMax > f.yMin)) return Problem(kBadDomain, Graph3DControl::YMin);
   if (!(f.zMax > f.zMin)) return Problem("The range you've entered is invalid", Graph3DControl::ZMin);
   if (!(f.viewMu > 0)) return Problem("Invalid parameter", Graph3DControl::ViewMu);
   if (!(f.lightMu > 0)) return Problem("Invalid parameter", Graph3DControl::LightMu);

@@ -27,7 +27,9 @@ void RotationModel::BeginDrag(PixelPoint at, int viewWidth) {
 }
 
 void RotationModel::EndDrag() {
-  if (dragging_ && graph_ != nullptr && graph_->Plot() != nullptr) graph_->Plot()->previewStride = 1;
+  if (dragging_ && graph_ != nullptr && graph_->Plot() != nullptr) {
+    graph_->Plot()->previewStride = 1;
+  }
   dragging_ = false;
 }
 

@@ -161,7 +161,9 @@ void AxesPainter::DrawFloorAxis(int axis, int across, const char* letter) {
     if (axis == 1 && LeftOutAtCrossing(v, axis)) continue;
     Point3 tick = start;
     Component(tick, axis) = v;
-    if (plot_.showTicks) LineBetween(Moved(tick, across, -acrossTick), Moved(tick, across, acrossTick));
+    if (plot_.showTicks) {
+      LineBetween(Moved(tick, across, -acrossTick), Moved(tick, across, acrossTick));
+    }
     const ProjectedPoint anchor = At(Moved(tick, across, off));
     if (!anchor.visible) continue;
     const bool withLetter = plot_.showAxisLabels && i == letterTick;
@@ -212,8 +214,9 @@ void AxesPainter::DrawZAxis() {
     const bool withLetter = plot_.showAxisLabels && i == letterTick;
     if (withLetter) {
       const std::int32_t letterWidth = device_.TextExtent("z").width;
-      const std::int32_t shift = framed_ ? (plot_.showTickLabels ? numberWidth : 0) + letterWidth + kZLetterGap
-                                         : letterWidth + kZLabelGap;
+      const std::int32_t beside = plot_.showTickLabels ? numberWidth : 0;
+      const std::int32_t shift =
+          framed_ ? beside + letterWidth + kZLetterGap : letterWidth + kZLabelGap;
       TextAt({anchor.pixel.x - shift, anchor.pixel.y}, "z");
     }
     if (plot_.showTickLabels && !(withLetter && !framed_)) {

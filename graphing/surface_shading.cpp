@@ -102,12 +102,15 @@ void ShadeSurface(CSurface3D& s, int ambientPercent) {
     for (int j = 0; j < n; ++j) at(n - 1, j) = at(n - 2, j);
     const std::int32_t fill = SurfaceFillColour(s);
     const std::int32_t lightColour = SurfaceLightColour(s);
+    // The light's share of a sample's colour; none anywhere when no cell faces the light.
+    auto share = [&](double intensity) {
+      if (!(maximum > 0.0)) return 0;
+      const double lit = ambient + (1.0 - ambient) * intensity / maximum;
+      return static_cast<int>(std::min(255.0, 256.0 * lit));
+    };
     for (int i = 0; i < n; ++i) {
       for (int j = 0; j < n; ++j) {
-        const int share = maximum > 0.0
-            ? static_cast<int>(std::min(255.0, 256.0 * (ambient + (1.0 - ambient) * at(i, j) / maximum)))
-            : 0;
-        s.Sample(i, j).colour = MixColour(fill, lightColour, share);
+        s.Sample(i, j).colour = MixColour(fill, lightColour, share(at(i, j)));
       }
     }
   }

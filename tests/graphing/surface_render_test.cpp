@@ -92,7 +92,8 @@ TEST_F(SurfaceRenderTest, FixedZRangeLeavesOutCellsAboveItAndKeepsTheBox) {
     for (int j = 1; j <= 7; ++j) {
       const double corners[4] = {below(i) + below(j), below(i + 1) + below(j),
                                  below(i) + below(j + 1), below(i + 1) + below(j + 1)};
-      cells += std::all_of(std::begin(corners), std::end(corners), [](double z) { return z <= 1.0; });
+      cells += std::all_of(std::begin(corners), std::end(corners),
+                           [](double z) { return z <= 1.0; });
     }
   }
   EXPECT_EQ(static_cast<int>(Polygons().size()), cells);

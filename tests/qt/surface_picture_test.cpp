@@ -129,7 +129,8 @@ TEST_F(SurfacePicture, FastFillLeavesLargeOrConcaveOrDashedPolygonsToQPainter) {
       image, square, {platform::PenStyle::Solid, 0, 2}, brush, std::nullopt));
   EXPECT_EQ(image.pixel(3, 3), qRgb(255, 255, 255));
   // A clip keeps the fill inside it; the outline is black, the inside red.
-  ASSERT_TRUE(platform::FillSmallConvexPolygon(image, square, solid, brush, PixelRect{0, 0, 4, 100}));
+  ASSERT_TRUE(
+      platform::FillSmallConvexPolygon(image, square, solid, brush, PixelRect{0, 0, 4, 100}));
   EXPECT_EQ(image.pixel(2, 2), qRgb(0, 0, 0));
   EXPECT_EQ(image.pixel(3, 3), qRgb(255, 0, 0));
   EXPECT_EQ(image.pixel(4, 4), qRgb(255, 255, 255));

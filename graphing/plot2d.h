@@ -131,6 +131,9 @@ class CPlot2D {
   // fails is reported through onGraphFailed and the others are still drawn. True when
   // every graph drew.
   bool Draw(platform::DrawDevice& device);
+  // Draws the plot laid out in `area` (a picture, a printed page) and keeps the layout of
+  // its window for the next drawing there. True when every graph drew.
+  bool DrawElsewhere(platform::DrawDevice& device, const PixelRect& area);
   // Puts a picture of the plot of `size` (the current window's size where a side is 0 or
   // less) on the clipboard, as a bitmap or a vector picture; the window layout is kept.
   // False when the clipboard could not be taken.

@@ -31,7 +31,6 @@ bool CPlot2D::Draw(platform::DrawDevice& device) {
   device.SetClip(layout.plot);
   layout.failingGraph = -1;
   for (int i = 0; i < GraphCount(); ++i) {
-    graphs_[i]->ForgetSelectionMarks();
     if (graphs_[i]->Draw(device)) continue;
     layout.failingGraph = i;
     if (onGraphFailed) onGraphFailed(i);
@@ -40,20 +39,24 @@ bool CPlot2D::Draw(platform::DrawDevice& device) {
   return layout.failingGraph < 0;
 }
 
-bool CPlot2D::CopyToClipboard(platform::Clipboard& clipboard, bool asBitmap, PixelSize size) {
+bool CPlot2D::DrawElsewhere(platform::DrawDevice& device, const PixelRect& area) {
   const PlotLayout windowLayout = layout;
-  if (size.width <= 0) size.width = windowLayout.window.Width();
-  if (size.height <= 0) size.height = windowLayout.window.Height();
-  if (size.width <= 0 || size.height <= 0) return false;
-  const auto kind = asBitmap ? platform::PictureKind::Bitmap : platform::PictureKind::Vector;
-  const bool taken = clipboard.SetPicture(kind, size, [&](platform::DrawDevice& device) {
-    layout.window = {0, 0, size.width, size.height};
-    Draw(device);
-  });
-  // The window keeps its layout; the samples' pixels were the picture's.
+  SetWindowRect(area, device);
+  const bool drawn = Draw(device);
+  // The window keeps its layout; the samples' pixels were the other area's.
   layout = windowLayout;
   for (const auto& graph : graphs_) graph->MarkNeedRemap();
-  return taken;
+  return drawn;
+}
+
+bool CPlot2D::CopyToClipboard(platform::Clipboard& clipboard, bool asBitmap, PixelSize size) {
+  if (size.width <= 0) size.width = layout.window.Width();
+  if (size.height <= 0) size.height = layout.window.Height();
+  if (size.width <= 0 || size.height <= 0) return false;
+  const auto kind = asBitmap ? platform::PictureKind::Bitmap : platform::PictureKind::Vector;
+  return clipboard.SetPicture(kind, size, [&](platform::DrawDevice& device) {
+    DrawElsewhere(device, {0, 0, size.width, size.height});
+  });
 }
 
 }  // namespace orvella

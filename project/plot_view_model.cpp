@@ -77,6 +77,8 @@ void CPlotViewModel::Paint(platform::DrawDevice& device, const PixelRect& window
   CPlot2D& plot = ShownPlot();
   plot.SetWindowRect(window, device);
   plot.Draw(device);
+  // The picture is new: no marks are on it.
+  for (const auto& graph : plot.Graphs()) graph->ForgetSelectionMarks();
   if (selected_ >= 0 && selected_ < plot.GraphCount()) plot.Graph(selected_).ToggleSelectionMarks(device);
 }
 

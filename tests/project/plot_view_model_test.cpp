@@ -6,6 +6,7 @@
 
 #include "document_fixture.h"
 #include "engine/locale_chars.h"
+#include "platform/fake/memory_clipboard.h"
 #include "platform/fake/recording_device.h"
 #include "table_fixture.h"
 
@@ -82,6 +83,17 @@ TEST_F(PlotViewModelTest, ClickSelectsTheGraphWithItsMarksAndAMissClearsIt) {
   screen.Clear();
   model.LeftClick({100, 100}, screen);
   EXPECT_EQ(screen.Count(DrawOp::InvertRect), 0u);
+}
+
+TEST_F(PlotViewModelTest, CopyingThePlotLeavesTheMarksOnScreenKnown) {
+  AddGraph("0");
+  AddGraph("x");
+  Paint();
+  platform::MemoryClipboard clipboard;
+  ASSERT_TRUE(doc().FunctionPlot().CopyToClipboard(clipboard, true, {0, 0}));
+  screen.Clear();
+  model.LeftClick({100, 205}, screen);
+  EXPECT_EQ(screen.Count(DrawOp::InvertRect), 38u) << "the old marks are taken off first";
 }
 
 TEST_F(PlotViewModelTest, RightClickOpensTheGraphsMenuOrThePlotsMenu) {

@@ -79,8 +79,7 @@ bool DrawPlot3D(CMyDocument& document, const CommandLine& line, platform::DrawDe
   CGraph3D* graph = plot.CurrentGraph();
   if (graph != nullptr) ApplyView(line, plot, *graph);
   platform::UseFastPolygonFill(device);
-  plot.windowRect = {0, 0, size.width, size.height};
-  const bool drawn = plot.Draw(device);
+  const bool drawn = plot.DrawElsewhere(device, {0, 0, size.width, size.height});
   if (graph == nullptr) {
     err << "orvella-calc plot3d: the project has no 3-D graph to draw\n";
     return false;

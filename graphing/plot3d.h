@@ -72,6 +72,9 @@ class CPlot3D {
   // (or the perspective series) into `picture`, and row by row into `screen` too when
   // given. False when the graph cannot be evaluated; no graph is no failure.
   bool Draw(platform::DrawDevice& picture, platform::DrawDevice* screen = nullptr);
+  // Draws directly into `area` of another device (a clipboard picture, a printed page);
+  // the window's rectangle is kept for the next drawing on the screen.
+  bool DrawElsewhere(platform::DrawDevice& device, const PixelRect& area);
   // Draws the plot directly into a bitmap or a vector picture of width x height (the
   // window's size when either is 0 or less) and puts it on the clipboard. False when the
   // clipboard cannot be taken; it is then left as it was.

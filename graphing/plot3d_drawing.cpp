@@ -76,6 +76,14 @@ bool CPlot3D::Draw(platform::DrawDevice& picture, platform::DrawDevice* screen) 
   return graph->Render(picture, screen);
 }
 
+bool CPlot3D::DrawElsewhere(platform::DrawDevice& device, const PixelRect& area) {
+  const PixelRect saved = windowRect;
+  windowRect = area;
+  const bool drawn = Draw(device);
+  windowRect = saved;
+  return drawn;
+}
+
 bool CPlot3D::CopyToClipboard(platform::Clipboard& clipboard, bool asBitmap, std::int32_t width,
                               std::int32_t height) {
   if (width <= 0 || height <= 0) {
@@ -84,10 +92,7 @@ bool CPlot3D::CopyToClipboard(platform::Clipboard& clipboard, bool asBitmap, std
   }
   const auto kind = asBitmap ? platform::PictureKind::Bitmap : platform::PictureKind::Vector;
   return clipboard.SetPicture(kind, {width, height}, [&](platform::DrawDevice& device) {
-    const PixelRect saved = windowRect;
-    windowRect = {0, 0, width, height};
-    Draw(device);
-    windowRect = saved;
+    DrawElsewhere(device, {0, 0, width, height});
   });
 }
 

@@ -87,6 +87,16 @@ TEST_F(Plot3DDrawingTest, EachViewOfTheSeriesMultipliesTheDistanceBy101) {
   for (std::size_t k = 0; k < 49; ++k) EXPECT_EQ(series[49 + k].points, single[k].points) << k;
 }
 
+TEST_F(Plot3DDrawingTest, PageDrawingKeepsTheWindow) {
+  Graph("x*y/3");
+  plot_.windowRect = {0, 0, 640, 480};
+  platform::RecordingDevice page;
+  ASSERT_TRUE(plot_.DrawElsewhere(page, {50, 50, 1050, 750}));
+  EXPECT_EQ(page.Calls().front().rect, (PixelRect{50, 50, 1050, 750}));
+  EXPECT_EQ(plot_.windowRect, (PixelRect{0, 0, 640, 480}));
+  EXPECT_EQ(plot_.Graph(0).Rect(), (PixelRect{150, 120, 950, 680}));
+}
+
 TEST_F(Plot3DDrawingTest, EmptyExpressionDrawsOnlyTheBackgroundEvenBoxed) {
   Graph("  ");
   plot_.boxed = true;

@@ -19,7 +19,7 @@ namespace {
 
 using SubcommandGetter = const PictureSubcommand& (*)();
 
-constexpr std::array<SubcommandGetter, 1> kSubcommands = {PlotSubcommand};
+constexpr std::array<SubcommandGetter, 2> kSubcommands = {PlotSubcommand, Plot3DSubcommand};
 
 constexpr std::array<AcceptedOption, 5> kSessionOptions{{
     {"--project", true},
@@ -188,7 +188,7 @@ int RunPictureCommand(const std::vector<std::string>& arguments, std::istream* i
 }
 
 std::string PictureUsageText() {
-  std::string text = "\nPictures: orvella-calc plot ... -o OUT [LINE ...]\n";
+  std::string text = "\nPictures: orvella-calc plot|plot3d ... -o OUT [LINE ...]\n";
   for (SubcommandGetter getter : kSubcommands) text += "  " + std::string(getter().usage);
   return text + std::string(kUsageNotes);
 }

@@ -1,4 +1,4 @@
-// The subcommands of orvella-calc that draw pictures ("plot"): they run worksheet lines on
+// The subcommands of orvella-calc that draw pictures ("plot", "plot3d"): they run worksheet lines on
 // a project, draw one of its plots and write it as PNG, SVG or PDF. They alone bring Qt
 // into the calculator, and only when they run.
 #pragma once
@@ -35,6 +35,7 @@ struct PictureSubcommand {
 };
 
 const PictureSubcommand& PlotSubcommand();
+const PictureSubcommand& Plot3DSubcommand();
 
 bool IsPictureCommand(std::string_view argument);
 

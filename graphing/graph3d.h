@@ -41,6 +41,12 @@ class CGraph3D : public CSurface3D {
   // when the resolution or the size changed.
   void SetResolution(int r);
 
+  // Evaluates the mesh when needed with the plot's engine, then draws: progressively into
+  // `picture` and `screen` row by row when a screen is given, else directly into
+  // `picture`. An empty expression draws nothing and succeeds; one that does not parse
+  // (or a graph without a plot or engine) draws nothing and fails.
+  bool Render(platform::DrawDevice& picture, platform::DrawDevice* screen = nullptr);
+
   // Shown in the project explorer; graphs are found and replaced by it.
   std::string Label() const;
 

@@ -14,6 +14,10 @@
 namespace orvella {
 
 class CCalcEngine;
+namespace platform {
+class Clipboard;
+class DrawDevice;
+}  // namespace platform
 
 // Stored as int32.
 enum class AxisType3D : std::int32_t {
@@ -64,6 +68,19 @@ class CPlot3D {
   // 3-D plot defaults this way.
   void CopySettings(const CPlot3D& from);
 
+  // Fills windowRect with the background in both devices, then draws the current graph
+  // (or the perspective series) into `picture`, and row by row into `screen` too when
+  // given. False when the graph cannot be evaluated; no graph is no failure.
+  bool Draw(platform::DrawDevice& picture, platform::DrawDevice* screen = nullptr);
+  // Draws directly into `area` of another device (a clipboard picture, a printed page);
+  // the window's rectangle is kept for the next drawing on the screen.
+  bool DrawElsewhere(platform::DrawDevice& device, const PixelRect& area);
+  // Draws the plot directly into a bitmap or a vector picture of width x height (the
+  // window's size when either is 0 or less) and puts it on the clipboard. False when the
+  // clipboard cannot be taken; it is then left as it was.
+  bool CopyToClipboard(platform::Clipboard& clipboard, bool asBitmap, std::int32_t width,
+                       std::int32_t height);
+
   // The engine that evaluates the graphs; borrowed from the document, never stored.
   void SetEngine(CCalcEngine* engine) { engine_ = engine; }
   CCalcEngine* Engine() const { return engine_; }
@@ -83,6 +100,10 @@ class CPlot3D {
   double deltaTheta = kTwelfthOfPi;  // radians per view
   double deltaPhi = kTwelfthOfPi;    // radians per view
   double deltaMu = 1000.0;           // tenths of the current distance per view
+  // While the user turns a large surface with the mouse, its cells span this many samples
+  // each way (RotationModel sets it), so that each frame is drawn in time; 1 otherwise.
+  // Never stored.
+  int previewStride = 1;
   // Its pen (solid, black, one pixel by default) draws the axes, ticks and box; its font
   // and text colour the tick labels and the axis letters (black, like the 2-D plots' texts).
   CPlotLabel axisLabel;

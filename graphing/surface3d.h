@@ -55,6 +55,9 @@ class CSurface3D : public CGraphBase {
   ~CSurface3D() override;
 
   std::int32_t ItemType() const override { return kRecordSurface3D; }
+  // Direct drawing of the sampled surface and its axes, without evaluating: a surface that
+  // has not been evaluated since its last change draws nothing and fails.
+  bool Draw(platform::DrawDevice& device) override;
 
   // The owning plot: background, ambient light, axis pen and font come from it.
   CPlot3D* Plot() const { return plot_; }

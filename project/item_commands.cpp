@@ -165,9 +165,17 @@ bool CMyDocument::AddGraph3D(std::unique_ptr<CGraph3D> graph) {
   const std::string label = graph->Label();
   const std::optional<std::string> oldLabel = ReplacedLabel(ItemKind::Graph3D, plot3D_, label);
   if (!oldLabel) return false;
-  plot3D_.AddOrReplace(std::move(graph));
+  // The new graph is the one the 3-D plot shows, with an explorer or without one.
+  plot3D_.SetCurrent(plot3D_.AddOrReplace(std::move(graph)));
   ShowAddedItem(ItemKind::Graph3D, *oldLabel, label);
   return true;
+}
+
+void CMyDocument::RelabelItemNode(ItemKind kind, std::string_view oldLabel,
+                                  std::string_view newLabel) {
+  if (explorer_ == nullptr || oldLabel == newLabel) return;
+  const ExplorerNodeId node = explorer_->FindItemNode(kind, oldLabel);
+  if (node != kNoNode) explorer_->SetNodeText(node, newLabel);
 }
 
 void CMyDocument::NewEmptyItem(ItemKind kind) {

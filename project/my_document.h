@@ -145,6 +145,8 @@ class CMyDocument {
   // kind is Graph2D or DataGraph.
   bool AddGraph(ItemKind kind, std::unique_ptr<CGraph2D> graph);
   bool AddGraph3D(std::unique_ptr<CGraph3D> graph);
+  // After an item's label changed (new graph properties): its explorer node follows.
+  void RelabelItemNode(ItemKind kind, std::string_view oldLabel, std::string_view newLabel);
   // A table (X and Y, no rows) or a list with the default name, its label ready to edit.
   void NewEmptyItem(ItemKind kind);
   void RemoveSelectedItem();

@@ -41,7 +41,7 @@ QPainterDevice::QPainterDevice(QPaintDevice& target) {
   painter_.setRenderHint(QPainter::Antialiasing, true);
   painter_.setRenderHint(QPainter::TextAntialiasing, true);
   ApplyPen();
-  SetBrush(brush_);
+  painter_.setBrush(Qt::NoBrush);
   SetFont(FontRecord{});
 }
 
@@ -51,14 +51,22 @@ QPainterDevice::~QPainterDevice() {
 
 void QPainterDevice::SetPen(const Pen& pen) {
   pen_ = pen;
-  ApplyPen();
+  penPending_ = true;
+}
+
+void QPainterDevice::ApplyPending() {
+  if (penPending_) ApplyPen();
+  if (brushPending_) {
+    painter_.setBrush(brush_.hollow ? QBrush(Qt::NoBrush) : QBrush(ColourOf(brush_.colour)));
+  }
+  penPending_ = brushPending_ = false;
 }
 
 void QPainterDevice::ApplyPen() { painter_.setPen(QtPen(pen_)); }
 
 void QPainterDevice::SetBrush(const Brush& brush) {
   brush_ = brush;
-  painter_.setBrush(brush.hollow ? QBrush(Qt::NoBrush) : QBrush(ColourOf(brush.colour)));
+  brushPending_ = true;
 }
 
 void QPainterDevice::SetFont(const FontRecord& font) {
@@ -76,17 +84,20 @@ void QPainterDevice::FillRect(const PixelRect& rect, std::int32_t colour) {
 }
 
 void QPainterDevice::Line(PixelPoint from, PixelPoint to) {
+  ApplyPending();
   painter_.drawLine(Centre(from), Centre(to));
 }
 
 void QPainterDevice::Polyline(std::span<const PixelPoint> points) {
   if (points.size() < 2) return;
+  ApplyPending();
   painter_.drawPolyline(Centres(points));
 }
 
 void QPainterDevice::Polygon(std::span<const PixelPoint> points) {
   if (points.empty()) return;
   if (fastPath_ && image_ != nullptr && fastPath_(*image_, points, pen_, brush_, clip_)) return;
+  ApplyPending();
   painter_.drawPolygon(Centres(points));
 }
 

@@ -55,6 +55,9 @@ class QPainterDevice final : public DrawDevice {
 
  private:
   void ApplyPen();
+  // Pens and brushes reach QPainter only when QPainter draws with them: a surface changes
+  // its brush for every one of tens of thousands of cells that the fast path fills.
+  void ApplyPending();
 
   QPainter painter_;
   // The target when it is a raster image: the one medium that can invert and take the
@@ -63,6 +66,8 @@ class QPainterDevice final : public DrawDevice {
   bool raster_ = false;
   Pen pen_;
   Brush brush_;
+  bool penPending_ = false;
+  bool brushPending_ = false;
   QFont font_;
   std::optional<QFontMetrics> metrics_;
   QColor textColour_;

@@ -19,6 +19,18 @@ bool Differs(QRgb a, QRgb b, int threshold) {
 
 }  // namespace
 
+int DifferingPixels(const QImage& a, const QImage& b, int channel) {
+  const QImage first = a.convertToFormat(QImage::Format_RGB32);
+  const QImage second = b.convertToFormat(QImage::Format_RGB32);
+  int differing = 0;
+  for (int y = 0; y < first.height(); ++y) {
+    for (int x = 0; x < first.width(); ++x) {
+      differing += Differs(first.pixel(x, y), second.pixel(x, y), channel) ? 1 : 0;
+    }
+  }
+  return differing;
+}
+
 ::testing::AssertionResult MatchesGolden(const QImage& rendered, const std::string& name,
                                          GoldenTolerance tolerance) {
   const QImage actual = rendered.convertToFormat(QImage::Format_RGB32);
@@ -37,12 +49,7 @@ bool Differs(QRgb a, QRgb b, int threshold) {
   };
   if (golden.isNull()) return failure("no golden picture");
   if (golden.size() != actual.size()) return failure("the sizes differ");
-  int differing = 0;
-  for (int y = 0; y < actual.height(); ++y) {
-    for (int x = 0; x < actual.width(); ++x) {
-      differing += Differs(actual.pixel(x, y), golden.pixel(x, y), tolerance.channel) ? 1 : 0;
-    }
-  }
+  const int differing = DifferingPixels(actual, golden, tolerance.channel);
   if (differing > tolerance.differingPixels) {
     return failure(std::to_string(differing) + " pixels differ (at most " +
                    std::to_string(tolerance.differingPixels) + " may)");

@@ -18,6 +18,9 @@ struct GoldenTolerance {
   int differingPixels = 250;
 };
 
+// The pixels of two pictures of one size that differ beyond `channel` in some channel.
+int DifferingPixels(const QImage& a, const QImage& b, int channel);
+
 ::testing::AssertionResult MatchesGolden(const QImage& actual, const std::string& name,
                                          GoldenTolerance tolerance = {});
 

@@ -1,0 +1,70 @@
+#include "shell/widgets/caption_bar.h"
+
+#include <QContextMenuEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QTabBar>
+#include <array>
+
+#include "shell/commands/command_ids.h"
+
+namespace orvella::shell {
+namespace {
+
+struct Tab {
+  const char* label;
+  int command;
+};
+constexpr std::array<Tab, 5> kTabs{{
+    {"Workspace", cmd::kShowWorksheetOnly},
+    {"Plot", cmd::kShowPlotOnly},
+    {"3D Plot", cmd::kShowPlot3DOnly},
+    {"Grid", cmd::kShowGridOnly},
+    {"All", cmd::kShowAllViews},
+}};
+
+constexpr int kBarHeight = 32;
+constexpr int kCaptionPoints = 18;
+
+}  // namespace
+
+CaptionBar::CaptionBar(QWidget* parent)
+    : QWidget(parent), icon_(new QLabel(this)), caption_(new QLabel(this)), tabs_(new QTabBar(this)) {
+  setObjectName("CaptionBar");
+  setMinimumHeight(kBarHeight);
+  setAutoFillBackground(true);
+  setBackgroundRole(QPalette::Mid);
+  QFont font("Liberation Sans");
+  font.setPointSize(kCaptionPoints);
+  font.setBold(true);
+  caption_->setFont(font);
+  caption_->setObjectName("Caption");
+  caption_->setForegroundRole(QPalette::BrightText);
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(6, 0, 4, 0);
+  layout->addWidget(icon_);
+  layout->addWidget(caption_, 1);
+  layout->addWidget(tabs_, 0, Qt::AlignBottom);
+  tabs_->setDrawBase(false);
+  tabs_->setExpanding(false);
+  tabs_->setFocusPolicy(Qt::NoFocus);
+  for (const Tab& tab : kTabs) tabs_->addTab(tab.label);
+  // A tab is a command, not a state: clicking the current one again must act too.
+  connect(tabs_, &QTabBar::tabBarClicked, this, [this](int index) {
+    if (index >= 0) emit TabCommand(kTabs[static_cast<std::size_t>(index)].command);
+  });
+}
+
+void CaptionBar::SetCaption(const QString& text, const QIcon& icon) {
+  caption_->setText(text);
+  icon_->setPixmap(icon.pixmap(24, 24));
+}
+
+QString CaptionBar::Caption() const { return caption_->text(); }
+
+void CaptionBar::contextMenuEvent(QContextMenuEvent* event) {
+  if (popup_ != nullptr) popup_->exec(event->globalPos());
+}
+
+}  // namespace orvella::shell

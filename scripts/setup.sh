@@ -12,7 +12,7 @@ packages=(
   cmake ninja-build g++ ccache pkg-config
   libgsl-dev libgtest-dev libbenchmark-dev libmuparser-dev libedit-dev
   clang libclang-rt-14-dev locales
-  qt6-base-dev qt6-svg-dev libqt6svg6-dev fonts-liberation xvfb xauth
+  qt6-base-dev qt6-svg-dev libqt6svg6-dev fonts-liberation fonts-dejavu-core xvfb xauth
 )
 
 install_missing() {

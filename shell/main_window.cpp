@@ -107,6 +107,8 @@ bool MainWindow::ExplorerShown() const { return explorerShown_; }
 
 void MainWindow::ProjectReplaced() {
   explorer_->Rebuild();
+  // Nothing is selected in the new project: the worksheet shows alone, as at start.
+  data_->ShowSingleView(kViewWorkspace);
   data_->Caption().SetCaption(QString::fromUtf8(kAppTitle.data(), kAppTitle.size()),
                               ApplicationIcon());
   UpdateTitle();

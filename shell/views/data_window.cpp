@@ -76,6 +76,7 @@ void DataWindow::Reapply(const DataViewLayout& layout) {
   applied_ = layout;
   current_ = layout;
   Arrange(ArrangeViews(layout));
+  caption_->MarkShownViews(layout.viewFlags);
 }
 
 void DataWindow::ShowSingleView(std::int32_t bits) {

@@ -7,6 +7,7 @@
 #include <QTabBar>
 #include <array>
 
+#include "project/data_view_layout.h"
 #include "shell/commands/command_ids.h"
 
 namespace orvella::shell {
@@ -15,13 +16,14 @@ namespace {
 struct Tab {
   const char* label;
   int command;
+  int viewFlags;  // the views the tab shows
 };
 constexpr std::array<Tab, 5> kTabs{{
-    {"Workspace", cmd::kShowWorksheetOnly},
-    {"Plot", cmd::kShowPlotOnly},
-    {"3D Plot", cmd::kShowPlot3DOnly},
-    {"Grid", cmd::kShowGridOnly},
-    {"All", cmd::kShowAllViews},
+    {"Workspace", cmd::kShowWorksheetOnly, kViewWorkspace},
+    {"Plot", cmd::kShowPlotOnly, kView2DPlot},
+    {"3D Plot", cmd::kShowPlot3DOnly, kView3DPlot},
+    {"Grid", cmd::kShowGridOnly, kViewGrid},
+    {"All", cmd::kShowAllViews, 15},
 }};
 
 constexpr int kBarHeight = 32;
@@ -65,6 +67,19 @@ QString CaptionBar::Caption() const { return caption_->text(); }
 
 void CaptionBar::contextMenuEvent(QContextMenuEvent* event) {
   if (popup_ != nullptr) popup_->exec(event->globalPos());
+}
+
+}  // namespace orvella::shell
+
+namespace orvella::shell {
+
+void CaptionBar::MarkShownViews(int viewFlags) {
+  const QSignalBlocker quiet(tabs_);
+  int marked = static_cast<int>(kTabs.size()) - 1;
+  for (std::size_t i = 0; i < kTabs.size(); ++i) {
+    if (kTabs[i].viewFlags == (viewFlags & 15)) marked = static_cast<int>(i);
+  }
+  tabs_->setCurrentIndex(marked);
 }
 
 }  // namespace orvella::shell

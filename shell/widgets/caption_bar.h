@@ -21,6 +21,8 @@ class CaptionBar : public QWidget {
   // The popup of the bar, "Toggle Views"; the bar does not own it.
   void SetPopup(QMenu* popup) { popup_ = popup; }
   QTabBar* Tabs() const { return tabs_; }
+  // Marks the tab of the one view shown, or "All" when more than one is.
+  void MarkShownViews(int viewFlags);
 
  signals:
   // The internal command of the tab clicked.

@@ -31,11 +31,11 @@ const std::array<IconRow, 31> kIcons{{
     {"open", "", 0, QStyle::SP_DialogOpenButton},
     {"save", "", 0, QStyle::SP_DialogSaveButton},
     {"folder", "", 0, QStyle::SP_DirIcon},
-    {"print", "\u2399", kGrey},
+    {"print", "\u25a4", kGrey},
     {"explorer", "\u2630", kGrey},
     {"cut", "\u2702", kGrey},
     {"copy", "\u2750", kGrey},
-    {"paste", "\u2398", kGrey},
+    {"paste", "\u21b5", kGrey},
     {"sort-ascending", "A\u2193", kTeal},
     {"sort-descending", "Z\u2193", kTeal},
     {"bold", "B", kGrey},
@@ -82,7 +82,8 @@ QPixmap GlyphPixmap(const IconRow& row, int size, qreal ratio) {
   painter.setPen(Qt::NoPen);
   painter.setBrush(QColor::fromRgba(row.colour));
   painter.drawRoundedRect(tile, size / 5.0, size / 5.0);
-  QFont font("Liberation Sans");
+  // A face with the symbols the glyphs use; letters fall back to it as well.
+  QFont font("DejaVu Sans");
   font.setBold(true);
   const int length = static_cast<int>(QString::fromUtf8(row.glyph).size());
   font.setPixelSize(length > 1 ? size * 9 / 20 : size * 2 / 3);

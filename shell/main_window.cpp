@@ -81,6 +81,9 @@ void MainWindow::ConnectDocument() {
   connect(explorer_, &ProjectExplorer::RemoveRequested, this,
           [this] { commands_->Trigger(cmd::kRemove); });
   connect(explorer_, &ProjectExplorer::SelectionMoved, commands_, &CommandSet::UpdateStates);
+  connect(explorer_, &ProjectExplorer::Renamed, this, [this](const QString& caption, int image) {
+    data_->SetDataWindowTitle(caption.toStdString(), image);
+  });
   connect(explorer_, &ProjectExplorer::PopupRequested, this,
           [this](const QString& title, const QPoint& at) {
             commands_->UpdateStates();

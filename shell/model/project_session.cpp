@@ -55,15 +55,16 @@ bool ProjectSession::OpenFile(std::string_view file) {
 bool ProjectSession::Load(std::string_view file) {
   const ProjectLoadResult result = OpenProject(document_, std::filesystem::path(file));
   document_.SetModifiedFlag(false);
-  Notify(onProjectReplaced);
-  if (result.status == ProjectLoad::kLoaded) {
+  const bool loaded = result.status == ProjectLoad::kLoaded;
+  if (loaded) {
     recentFiles_.Add(document_.PathName());
-    return true;
+  } else if (document_.PathName().empty()) {
+    // A file that is gone or unreadable is offered no more.
+    recentFiles_.Remove(file);
   }
-  ui_.Tell(result.message);
-  // A file that is gone or unreadable is offered no more.
-  if (document_.PathName().empty()) recentFiles_.Remove(file);
-  return false;
+  Notify(onProjectReplaced);
+  if (!loaded) ui_.Tell(result.message);
+  return loaded;
 }
 
 bool ProjectSession::Save() {

@@ -112,8 +112,12 @@ void DataWindow::Arrange(const ViewArrangement& arrangement) {
   if (arrangement.shape == ArrangementShape::Stacked) {
     rows->addWidget(view(0));
     rows->addWidget(view(1));
-    const int height = std::max(area_->height(), 2 * kMinimumPane);
+    // The bottom view takes what the handle and the top view leave, so the top one gets
+    // exactly its stored height.
+    const int height = std::max(area_->height() - rows->handleWidth(), 2 * kMinimumPane);
     const int top = std::clamp(arrangement.topHeight, kMinimumPane, height - kMinimumPane);
+    rows->setStretchFactor(0, 0);
+    rows->setStretchFactor(1, 1);
     rows->setSizes({top, height - top});
     WatchSplitter(rows);
   } else {

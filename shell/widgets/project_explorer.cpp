@@ -150,15 +150,17 @@ void ProjectExplorer::OnItemChanged(QTreeWidgetItem* item) {
   const QString oldLabel = item->data(0, kLabelRole).toString();
   const QString newLabel = item->text(0).trimmed();
   if (newLabel == oldLabel) return;
-  const QSignalBlocker quiet(this);
-  if (!newLabel.isEmpty() && currentItem() == item &&
-      document_.RenameSelectedItem(newLabel.toStdString())) {
-    item->setText(0, newLabel);
-    item->setData(0, kLabelRole, newLabel);
-    // The caption bar shows the new name too.
-    document_.RefreshSelection(false);
-  } else {
-    item->setText(0, oldLabel);
+  const ItemKind kind = KindOf(item, kKindRole);
+  const bool renamed = !newLabel.isEmpty() && currentItem() == item &&
+                       document_.RenameSelectedItem(newLabel.toStdString());
+  {
+    const QSignalBlocker quiet(this);
+    item->setText(0, renamed ? newLabel : oldLabel);
+    if (renamed) item->setData(0, kLabelRole, newLabel);
+  }
+  if (renamed) {
+    emit Renamed(QString::fromStdString(FormatCaption(kind, newLabel.toStdString())),
+                 KindInfo(kind).treeImage);
   }
 }
 

@@ -43,6 +43,8 @@ class ProjectExplorer : public QTreeWidget, public ExplorerLink {
   // A right-click: the popup of this title at that place.
   void PopupRequested(const QString& title, const QPoint& globalPos);
   void SelectionMoved();
+  // The selected item took a new name: the data window's caption follows.
+  void Renamed(const QString& caption, int treeImage);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

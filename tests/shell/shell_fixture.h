@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QPointer>
 #include <QTimer>
 #include <QCheckBox>
 #include <QPushButton>
@@ -60,29 +61,33 @@ class DialogWatchdog : public QObject {
  private:
   void Check() {
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || modal == handling_) return;
-    handling_ = modal;
+    if (modal == nullptr || handled_.contains(modal)) return;
+    handled_.append(modal);
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
       seen_ << box->windowTitle() + "|" + box->text();
     } else {
       seen_ << modal->objectName() + "|" + modal->windowTitle();
     }
+    Answer answer;
     if (expected_.empty()) {
       unexpected_ += seen_.last() + "\n";
-      if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject(); else modal->close();
+      answer = [](QWidget& dialog) {
+        if (auto* box = qobject_cast<QDialog*>(&dialog)) box->reject(); else dialog.close();
+      };
     } else {
-      Answer answer = std::move(expected_.front());
+      answer = std::move(expected_.front());
       expected_.pop_front();
-      answer(*modal);
     }
-    handling_ = nullptr;
+    // Answered from the event loop, not from this timer: an answer that opens a dialog of
+    // its own must find the watchdog free to answer that one too.
+    QTimer::singleShot(0, modal, [answer = std::move(answer), modal] { answer(*modal); });
   }
 
   QTimer timer_;
   std::deque<Answer> expected_;
   QStringList seen_;
   QString unexpected_;
-  QWidget* handling_ = nullptr;
+  QList<QPointer<QWidget>> handled_;
 };
 
 // A program in a home of its own; the home outlives program runs so that a test can start

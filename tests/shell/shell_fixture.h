@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QPointer>
@@ -44,7 +45,9 @@ class DialogWatchdog : public QObject {
     return [file](QWidget& dialog) {
       auto* chooser = qobject_cast<QFileDialog*>(&dialog);
       if (chooser == nullptr) return;
-      chooser->selectFile(file);
+      // Typed into the name field, as a user would: the dialog reads its text on accept.
+      auto* name = chooser->findChild<QLineEdit*>("fileNameEdit");
+      if (name != nullptr) name->setText(file); else chooser->selectFile(file);
       static_cast<QDialog*>(chooser)->accept();
     };
   }

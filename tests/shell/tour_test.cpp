@@ -78,7 +78,7 @@ class TourTest : public QObject {
     const QString file = home.Path("first.ovp");
     watchdog.Expect(DialogWatchdog::ChooseFile(file));
     QVERIFY(commands.Trigger(shell::cmd::kSaveAs));
-    QVERIFY(QFile::exists(file));
+    QVERIFY2(QFile::exists(file), qPrintable(watchdog.Seen().join("; ") + watchdog.Unexpected()));
     QVERIFY(SaveTourPicture(window, "09-saved"));
 
     QVERIFY(commands.Trigger(shell::cmd::kNew));

@@ -1,6 +1,8 @@
 // orvella: the desktop program. The only argument is a project file to open.
 #include <QApplication>
 
+#include "shell/first_paint_probe.h"
+#include "shell/main_window.h"
 #include "shell/model/app_identity.h"
 #include "shell/program.h"
 #include "shell/widgets/icon_library.h"
@@ -16,6 +18,7 @@ int main(int argc, char* argv[]) {
   int status = 0;
   {
     orvella::shell::Program program(file);
+    orvella::shell::FirstPaintProbe::Watch(program.Window());
     program.Show();
     status = QApplication::exec();
   }

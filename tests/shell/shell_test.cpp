@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QProgressDialog>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSplitter>
@@ -14,6 +16,8 @@
 #include "shell/commands/command_ids.h"
 #include "shell/commands/command_set.h"
 #include "shell/main_window.h"
+#include "shell/printing/print_runner.h"
+#include "shell/printing/print_source.h"
 #include "shell/views/data_window.h"
 #include "shell/widgets/project_explorer.h"
 #include "shell/widgets/status_panes.h"
@@ -57,6 +61,19 @@ QString SavedProject(test::ProgramHome& home, const QString& name, int tables) {
 QSplitter* SplitterOf(shell::DataWindow& data, shell::ViewId view) {
   return qobject_cast<QSplitter*>(data.ViewWidget(view)->parentWidget());
 }
+
+// Three pages that say which they are, each taking a while.
+class NumberedPages final : public shell::PrintSource {
+ public:
+  int Paginate(QPrinter&) override { return 3; }
+  void PrintPage(QPainter& painter, QPrinter&, int page) override {
+    painter.drawText(100, 100, QString("Page %1").arg(page));
+    printed.push_back(page);
+    // Slow enough for the progress dialog to be seen, and cancelled, between pages.
+    QTest::qWait(60);
+  }
+  std::vector<int> printed;
+};
 
 }  // namespace
 
@@ -280,6 +297,25 @@ class ShellTest : public QObject {
     QVERIFY(commands.Action(shell::cmd::kRecentFile)->text().startsWith("&1 "));
     QVERIFY(commands.Action(shell::cmd::kRecentFile)->text().endsWith("second.ovp"));
     QVERIFY(home.Close());
+  }
+
+  void printing_goes_page_by_page_and_can_be_cancelled() {
+    QTemporaryDir folder;
+    shell::PrintRunner runner(0);
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath("pages.pdf"));
+    NumberedPages pages;
+    watchdog_->Expect([](QWidget&) {});  // the progress dialog, left to run
+    QVERIFY(runner.PrintPages(pages, printer, nullptr));
+    QCOMPARE(pages.printed, (std::vector<int>{1, 2, 3}));
+    QVERIFY(QFileInfo(folder.filePath("pages.pdf")).size() > 0);
+
+    NumberedPages cancelled;
+    printer.setOutputFileName(folder.filePath("cancelled.pdf"));
+    watchdog_->Expect([](QWidget& dialog) { qobject_cast<QProgressDialog*>(&dialog)->cancel(); });
+    QVERIFY(!runner.PrintPages(cancelled, printer, nullptr));
+    QVERIFY(cancelled.printed.size() < 3);
   }
 
   void new_and_close_ask_to_save_changes() {

@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QStyle>
 #include <array>
+#include <map>
 
 namespace orvella::shell {
 namespace {
@@ -107,8 +108,11 @@ QIcon BuildIcon(const IconRow& row) {
 }  // namespace
 
 QIcon ShellIcon(std::string_view name) {
+  // Drawn once per run: the explorer asks for the same few icons for every node.
+  static std::map<std::string_view, QIcon> drawn;
+  if (auto found = drawn.find(name); found != drawn.end()) return found->second;
   for (const IconRow& row : kIcons) {
-    if (row.name == name) return BuildIcon(row);
+    if (row.name == name) return drawn.emplace(row.name, BuildIcon(row)).first->second;
   }
   return {};
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/model/explorer_rules.h"
+
 namespace orvella::shell {
 namespace {
 
@@ -56,6 +58,42 @@ TEST(StatusPaneTexts, AngleAndBase) {
   const std::pair<int, const char*> bases[] = {
       {10, "DEC"}, {16, "HEX"}, {8, "OCT"}, {2, "BIN"}, {3, "B-3"}, {36, "B-36"}};
   for (const auto& [base, text] : bases) EXPECT_EQ(BasePaneText(base), text);
+}
+
+}  // namespace
+}  // namespace orvella::shell
+
+namespace orvella::shell {
+namespace {
+
+TEST(ExplorerRules, PopupsByNode) {
+  const std::pair<std::string_view, std::string_view> categories[] = {
+      {"Data Tables", "Data Tables"}, {"Data Graphs", "Data Plot"}, {"2-D Graphs", "2D Plot"},
+      {"3-D Graphs", "3D Plot"},      {"Lists", "Lists"},           {"Matrices", "Matrices"},
+      {"Variables", "Default"},       {"Constants", "Default"},
+  };
+  for (const auto& [node, popup] : categories) EXPECT_EQ(PopupTitleFor(ItemKind::None, node), popup);
+  EXPECT_EQ(PopupTitleFor(ItemKind::Graph2D, "x^2"), "&2D Graph");
+  EXPECT_EQ(PopupTitleFor(ItemKind::SolverModel, "a=b"), "Default");
+}
+
+TEST(ExplorerRules, WhatTheSelectedKindAllows) {
+  struct Row {
+    ItemKind kind;
+    bool remove, rename, properties;
+  };
+  const Row rows[] = {
+      {ItemKind::DataTable, true, true, false},  {ItemKind::List, true, true, false},
+      {ItemKind::Matrix, true, true, false},     {ItemKind::Graph2D, true, false, true},
+      {ItemKind::DataGraph, true, true, true},   {ItemKind::SolverModel, true, false, false},
+      {ItemKind::Graph3D, true, false, true},    {ItemKind::Variables, false, false, false},
+      {ItemKind::None, false, false, false},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(CanRemove(row.kind), row.remove) << KindInfo(row.kind).name;
+    EXPECT_EQ(CanRename(row.kind), row.rename) << KindInfo(row.kind).name;
+    EXPECT_EQ(HasProperties(row.kind), row.properties) << KindInfo(row.kind).name;
+  }
 }
 
 }  // namespace

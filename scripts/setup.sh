@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian machine for Orvella: installs the packages that are missing,
-# builds, and then starts the calculator ("run") or runs every test ("test").
+# builds, and then starts the desktop program ("run"), the calculator ("calc") or runs every
+# test ("test").
 set -euo pipefail
 
 mode="${1:-run}"
@@ -12,7 +13,7 @@ packages=(
   cmake ninja-build g++ ccache pkg-config
   libgsl-dev libgtest-dev libbenchmark-dev libmuparser-dev libedit-dev
   clang libclang-rt-14-dev locales
-  qt6-base-dev qt6-svg-dev libqt6svg6-dev fonts-liberation xvfb xauth
+  qt6-base-dev qt6-svg-dev libqt6svg6-dev fonts-liberation fonts-dejavu-core xvfb xauth
 )
 
 install_missing() {
@@ -46,6 +47,15 @@ install_missing
 case "$mode" in
   run)
     build_main
+    if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
+      echo "No display to show the program on; the calculator runs in a terminal:" >&2
+      echo "  bash scripts/setup.sh calc" >&2
+      exit 1
+    fi
+    exec build/app/orvella "$@"
+    ;;
+  calc)
+    build_main
     exec build/cli/orvella-calc "$@"
     ;;
   test)
@@ -54,7 +64,7 @@ case "$mode" in
     ctest --test-dir build --output-on-failure --parallel "$jobs"
     ;;
   *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|calc|test" >&2
     exit 2
     ;;
 esac

@@ -1,0 +1,39 @@
+#include "platform/qt/qt_prompter.h"
+
+#include <QCheckBox>
+#include <QMessageBox>
+
+namespace orvella::platform {
+namespace {
+
+QString ToQt(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+QtPrompter::QtPrompter(QWidget* parent, QString title) : parent_(parent), title_(std::move(title)) {}
+
+void QtPrompter::Inform(std::string_view message) {
+  QMessageBox box(QMessageBox::Warning, title_, ToQt(message), QMessageBox::Ok, parent_);
+  box.exec();
+}
+
+bool QtPrompter::AskYesNo(std::string_view question) {
+  QMessageBox box(QMessageBox::Question, title_, ToQt(question),
+                  QMessageBox::Yes | QMessageBox::No, parent_);
+  box.setDefaultButton(QMessageBox::Yes);
+  return box.exec() == QMessageBox::Yes;
+}
+
+ConfirmReply QtPrompter::Confirm(std::string_view caption, std::string_view question,
+                                 std::string_view checkBox) {
+  QMessageBox box(QMessageBox::Question, ToQt(caption), ToQt(question),
+                  QMessageBox::Yes | QMessageBox::No, parent_);
+  box.setDefaultButton(QMessageBox::Yes);
+  box.setCheckBox(new QCheckBox(ToQt(checkBox), &box));
+  const bool yes = box.exec() == QMessageBox::Yes;
+  return {yes, box.checkBox()->isChecked()};
+}
+
+}  // namespace orvella::platform

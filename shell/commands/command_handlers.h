@@ -1,0 +1,67 @@
+// The handlers and enabling rules the command table names, grouped by topic; each group
+// lives in a file of its own (file_commands.cpp, view_commands.cpp, ...).
+#pragma once
+
+#include "shell/commands/command_host.h"
+
+namespace orvella::shell {
+
+namespace file_commands {
+void New(CommandHost& host);
+void Open(CommandHost& host);
+void Save(CommandHost& host);
+void SaveAs(CommandHost& host);
+template <int index>
+void OpenRecent(CommandHost& host);
+template <int index>
+bool HasRecent(const CommandHost& host);
+void Exit(CommandHost& host);
+}  // namespace file_commands
+
+namespace print_commands {
+void PrintSetup(CommandHost& host);
+void Print(CommandHost& host);
+void PrintPreview(CommandHost& host);
+bool CanPrintWorksheet(const CommandHost& host);
+}  // namespace print_commands
+
+namespace view_commands {
+void ToggleExplorer(CommandHost& host);
+bool ExplorerShown(const CommandHost& host);
+template <int viewId>
+void ToggleView(CommandHost& host);
+template <int viewId>
+bool ViewShown(const CommandHost& host);
+bool HasSelection(const CommandHost& host);
+void ToggleToolBar(CommandHost& host);
+bool ToolBarShown(const CommandHost& host);
+void ToggleStatusBar(CommandHost& host);
+bool StatusBarShown(const CommandHost& host);
+template <int bits>
+void ShowSingleView(CommandHost& host);
+void NextPane(CommandHost& host);
+void PreviousPane(CommandHost& host);
+}  // namespace view_commands
+
+namespace data_commands {
+void AddDataTable(CommandHost& host);
+void AddList(CommandHost& host);
+void AddMatrix(CommandHost& host);
+void Rename(CommandHost& host);
+bool CanRename(const CommandHost& host);
+void Remove(CommandHost& host);
+bool CanRemove(const CommandHost& host);
+bool HasProperties(const CommandHost& host);
+}  // namespace data_commands
+
+namespace tool_commands {
+void Options(CommandHost& host);
+}  // namespace tool_commands
+
+namespace help_commands {
+void Contents(CommandHost& host);
+void Homepage(CommandHost& host);
+void About(CommandHost& host);
+}  // namespace help_commands
+
+}  // namespace orvella::shell

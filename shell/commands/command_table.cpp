@@ -1,0 +1,297 @@
+// Every command of the program, in menu order. A row without a handler belongs to a part of
+// the program that has not been built yet and shows disabled.
+#include <array>
+
+#include "shell/commands/command_handlers.h"
+#include "shell/commands/command_ids.h"
+#include "shell/commands/command_row.h"
+#include "shell/model/view_arrangement.h"
+
+namespace orvella::shell {
+namespace {
+
+using namespace cmd;
+namespace fc = file_commands;
+namespace pc = print_commands;
+namespace vc = view_commands;
+namespace dc = data_commands;
+namespace tc = tool_commands;
+namespace hc = help_commands;
+
+constexpr int kWorksheet = static_cast<int>(ViewId::Worksheet);
+constexpr int kPlot2D = static_cast<int>(ViewId::Plot2D);
+constexpr int kPlot3D = static_cast<int>(ViewId::Plot3D);
+constexpr int kGrid = static_cast<int>(ViewId::Grid);
+
+constexpr CommandRow kSeparator(std::string_view place) { return {0, place, "", "", ""}; }
+
+constexpr CommandRow kRows[] = {
+    // File
+    {kNew, "File", "&New\tCtrl+N", "Create a new project", "new", fc::New},
+    {kOpen, "File", "&Open...\tCtrl+O", "Open an existing project", "open", fc::Open},
+    {kSave, "File", "&Save\tCtrl+S", "Save the project", "save", fc::Save},
+    {kSaveAs, "File", "Save &As...", "Save the project under a new name", "", fc::SaveAs},
+    kSeparator("File"),
+    {kPrintSetup, "File", "P&rint Setup...", "Change the printer and printing options", "",
+     pc::PrintSetup},
+    {kPrintPreview, "File", "Print Preview", "Show the worksheet's pages as they will print", "",
+     pc::PrintPreview, pc::CanPrintWorksheet},
+    {kPrint, "File", "&Print...\tCtrl+P", "Print the worksheet", "print", pc::Print,
+     pc::CanPrintWorksheet},
+    kSeparator("File"),
+    {kRecentFile, "File", "Recent File", "Open this project", "", fc::OpenRecent<0>,
+     fc::HasRecent<0>},
+    {kRecentFile + 1, "File", "Recent File", "Open this project", "", fc::OpenRecent<1>,
+     fc::HasRecent<1>},
+    {kRecentFile + 2, "File", "Recent File", "Open this project", "", fc::OpenRecent<2>,
+     fc::HasRecent<2>},
+    {kRecentFile + 3, "File", "Recent File", "Open this project", "", fc::OpenRecent<3>,
+     fc::HasRecent<3>},
+    kSeparator("File"),
+    {kExit, "File", "E&xit", "Quit the program; asks to save the project", "", fc::Exit},
+    // Edit: the view with the focus carries these.
+    {kCut, "Edit", "Cu&t\tCtrl+X", "Cut the selection to the clipboard", "cut"},
+    {kCopy, "Edit", "&Copy\tCtrl+C", "Copy the selection to the clipboard", "copy"},
+    {kPaste, "Edit", "&Paste\tCtrl+V", "Insert the clipboard's contents", "paste"},
+    // View
+    {kProjectExplorer, "View", "Project Explorer", "Show or hide the project explorer",
+     "explorer", vc::ToggleExplorer, nullptr, vc::ExplorerShown},
+    kSeparator("View"),
+    {kToggleWorkspace, "View", "Workspace", "Show or hide the worksheet for this kind of item",
+     "", vc::ToggleView<kWorksheet>, vc::HasSelection, vc::ViewShown<kWorksheet>},
+    {kToggle2DPlot, "View", "2D Plot", "Show or hide the 2-D plot for this kind of item", "",
+     vc::ToggleView<kPlot2D>, vc::HasSelection, vc::ViewShown<kPlot2D>},
+    {kToggle3DPlot, "View", "3D Plot", "Show or hide the 3-D plot for this kind of item", "",
+     vc::ToggleView<kPlot3D>, vc::HasSelection, vc::ViewShown<kPlot3D>},
+    {kToggleGrid, "View", "Grid", "Show or hide the grid for this kind of item", "",
+     vc::ToggleView<kGrid>, vc::HasSelection, vc::ViewShown<kGrid>},
+    kSeparator("View"),
+    {kToolBar, "View", "&Toolbar", "Show or hide the tool bar", "", vc::ToggleToolBar, nullptr,
+     vc::ToolBarShown},
+    {kStatusBar, "View", "&Status Bar", "Show or hide the status bar", "", vc::ToggleStatusBar,
+     nullptr, vc::StatusBarShown},
+    kSeparator("View"),
+    {kProperties, "View", "Properties...", "Edit the selected graph", "properties", nullptr,
+     dc::HasProperties},
+    // Data
+    {kAddDataTable, "Data", "Add Data Table...", "Add a data table to the project", "table",
+     dc::AddDataTable},
+    {kAddList, "Data", "Add List...", "Add a list to the project", "", dc::AddList},
+    {kAddMatrix, "Data", "Add Matrix...", "Add a matrix to the project", "", dc::AddMatrix},
+    kSeparator("Data"),
+    {kFill, "Data", "Fill...", "Fill the selected item with values"},
+    {kTransform, "Data", "Transform...", "Transform every value by an expression"},
+    {kSortAscending, "Data", "Sort Ascending", "Sort the values in ascending order",
+     "sort-ascending"},
+    {kSortDescending, "Data", "Sort Descending", "Sort the values in descending order",
+     "sort-descending"},
+    {kErrorColumn, "Data", "Error Column", "Add or remove the table's error column"},
+    kSeparator("Data"),
+    {kResizeMatrix, "Data", "Resize Matrix...", "Change the size of the matrix"},
+    {kTransposeMatrix, "Data", "Transpose Matrix", "Swap the rows and columns of the matrix"},
+    kSeparator("Data"),
+    {kRename, "Data", "Rename...", "Rename the selected item", "", dc::Rename, dc::CanRename},
+    {kRemove, "Data", "Remove...", "Remove the selected item from the project", "remove",
+     dc::Remove, dc::CanRemove},
+    // Data Analysis
+    {kAnalyze, "Data Analysis", "Analyze", "Compute the statistics of the selected item",
+     "analyze"},
+    {kAnalysisOptions, "Data Analysis", "Options...", "Choose the statistics to compute"},
+    kSeparator("Data Analysis"),
+    {kFitToLine, "Data Analysis", "Fit to Line", "Fit a straight line to the data"},
+    {kFitStraightLine, "Data Analysis/Linear Fit", "Straight Line", "Fit y = a + b*x"},
+    {kFitStraightLine + 1, "Data Analysis/Linear Fit", "Logarithmic", "Fit y = a + b*ln(x)"},
+    {kFitStraightLine + 2, "Data Analysis/Linear Fit", "Exponential", "Fit y = a*exp(b*x)"},
+    {kFitStraightLine + 3, "Data Analysis/Linear Fit", "Power", "Fit y = a*x^b"},
+    {kFitStraightLine + 4, "Data Analysis/Linear Fit", "Quadratic", "Fit a polynomial of degree 2"},
+    {kFitStraightLine + 5, "Data Analysis/Linear Fit", "Cubic", "Fit a polynomial of degree 3"},
+    {kFitStraightLine + 6, "Data Analysis/Linear Fit", "Quartic", "Fit a polynomial of degree 4"},
+    {kNonlinearFit, "Data Analysis", "Nonlinear Fit...", "Fit a model equation to the data"},
+    {kDataPlotOptions, "Data Analysis", "Plot Options...", "Change the data plot's options"},
+    kSeparator("Data Analysis"),
+    {kSolveMatrix, "Data Analysis", "Solve Matrix", "Solve the linear system of the matrix"},
+    {kInverseMatrix, "Data Analysis", "Find Inverse Matrix", "Invert the matrix"},
+    {kDeterminant, "Data Analysis", "Find Determinant", "Compute the matrix's determinant"},
+    {kEigenvalues, "Data Analysis", "Get Eigenvalues", "Compute the matrix's eigenvalues"},
+    {kEigenvectors, "Data Analysis", "Get Eigenvectors", "Compute the matrix's eigenvectors"},
+    {kMatrixOperations, "Data Analysis", "Matrix Operations...", "Combine two matrices"},
+    // 2D Plot
+    {kAdd2DGraph, "2D Plot", "Add 2D Graph...", "Add a function graph to the 2-D plot", "graph2d"},
+    kSeparator("2D Plot"),
+    {kAnalyze, "2D Plot", "Analyze...", "Analyze the selected graph"},
+    {kIntegrate, "2D Plot", "Integrate...", "Integrate the graph over an interval"},
+    {kDifferentiate, "2D Plot", "Differentiate...", "Differentiate the graph at a point"},
+    {kDrawTangent, "2D Plot", "Draw Tangent...", "Draw the tangent at a point"},
+    {kDrawDerivative, "2D Plot", "Draw Derivative", "Draw the graph's derivative"},
+    {kFindZeros, "2D Plot", "Find Zeros...", "Find the graph's zeros"},
+    {kFindExtrema, "2D Plot", "Find Extrema...", "Find the graph's extrema"},
+    {kFindIntersections, "2D Plot", "Find Intersections...", "Find where two graphs meet"},
+    {kFindArea, "2D Plot", "Find Area...", "Find the area under the graph"},
+    {kFindArcLength, "2D Plot", "Find Arc Length...", "Find the graph's arc length"},
+    {kFindSurfaceArea, "2D Plot", "Find Surface Area...", "Find the surface of revolution"},
+    {kFindVolume, "2D Plot", "Find Volume of Revolution...", "Find the volume of revolution"},
+    {kFindCenterOfMass, "2D Plot", "Find Center of Mass...", "Find the centre of mass"},
+    {kValueTable, "2D Plot", "Value Table...", "Tabulate the graph's values"},
+    kSeparator("2D Plot"),
+    {kProperties, "2D Plot", "Graph Properties...", "Edit the selected graph", "", nullptr,
+     dc::HasProperties},
+    {kPlot2DOptions, "2D Plot", "Plot Options...", "Change the 2-D plot's options"},
+    // 3D Plot
+    {kAdd3DGraph, "3D Plot", "Add 3D Graph", "Add a surface to the 3-D plot", "graph3d"},
+    kSeparator("3D Plot"),
+    {kRotateLeft, "3D Plot/Rotate", "Left", "Turn the surface to the left"},
+    {kRotateRight, "3D Plot/Rotate", "Right", "Turn the surface to the right"},
+    {kRotateUp, "3D Plot/Rotate", "Up", "Tilt the surface up"},
+    {kRotateDown, "3D Plot/Rotate", "Down", "Tilt the surface down"},
+    {kStyleWireframe, "3D Plot/Style", "Wireframe", "Draw the mesh only"},
+    {kStyleHiddenLine, "3D Plot/Style", "Hidden Line", "Hide the lines behind the surface"},
+    {kStyleSolidGrid, "3D Plot/Style", "Solid with grid", "Fill the surface and draw its grid"},
+    {kStyleSolid, "3D Plot/Style", "Solid without grid", "Fill the surface"},
+    {kStyleLightGrid, "3D Plot/Style", "Light gradient with grid", "Light the surface with grid"},
+    {kStyleLight, "3D Plot/Style", "Light gradient without grid", "Light the surface"},
+    {kAxesNormal, "3D Plot/Axes", "Normal", "Axes through the origin"},
+    {kAxesFramed, "3D Plot/Axes", "Framed", "Axes along the frame"},
+    {kAxesNone, "3D Plot/Axes", "None", "No axes"},
+    {kAxesBoxed, "3D Plot/Axes", "Boxed", "Axes with a box"},
+    {kResolutionLow, "3D Plot/Resolution", "Low", "A coarse mesh"},
+    {kResolutionMedium, "3D Plot/Resolution", "Medium", "A medium mesh"},
+    {kResolutionHigh, "3D Plot/Resolution", "High", "A fine mesh"},
+    {kResolutionMaximum, "3D Plot/Resolution", "Maximum", "The finest mesh"},
+    {kNoPerspective, "3D Plot/Projection", "No Perspective", "Parallel projection"},
+    {kNearPerspective, "3D Plot/Projection", "Near Perspective", "Strong perspective"},
+    {kMediumPerspective, "3D Plot/Projection", "Medium Perspective", "Medium perspective"},
+    {kFarPerspective, "3D Plot/Projection", "Far Perspective", "Weak perspective"},
+    {kViewsOne, "3D Plot/Views", "One", "One view of the surface"},
+    {kViewsTwo, "3D Plot/Views", "Two", "Two views of the surface"},
+    {kViewsFour, "3D Plot/Views", "Four", "Four views of the surface"},
+    {kViewsSix, "3D Plot/Views", "Six", "Six views of the surface"},
+    {kViewsEight, "3D Plot/Views", "Eight", "Eight views of the surface"},
+    kSeparator("3D Plot"),
+    {kProperties, "3D Plot", "Graph Properties...", "Edit the selected graph", "", nullptr,
+     dc::HasProperties},
+    {kPlot3DOptions, "3D Plot", "Plot Options...", "Change the 3-D plot's options"},
+    // Tools
+    {kFinanceBox, "Tools", "Finance Box", "Show or hide the finance box"},
+    {kUnitConverter, "Tools", "Unit Converter", "Show or hide the unit converter"},
+    kSeparator("Tools"),
+    {kOptions, "Tools", "Options...", "Change the program's options", "", tc::Options},
+    // Help
+    {kHelpContents, "Help", "Contents", "Show the help pages", "help", hc::Contents},
+    {kHomepage, "Help", "Orvella Software Homepage", "Open the program's web page", "",
+     hc::Homepage},
+    kSeparator("Help"),
+    {kAbout, "Help", "&About Orvella Math Toolkit...", "Show the program's name and version",
+     "about", hc::About},
+    // Outside the menu bar: the tool bar, the popups and the keys.
+    {kBold, "", "Bold", "Make the worksheet's selection bold", "bold"},
+    {kItalic, "", "Italic", "Make the worksheet's selection italic", "italic"},
+    {kUnderline, "", "Underline", "Underline the worksheet's selection", "underline"},
+    {kInsertFunction, "", "Insert Function", "Insert a function into the worksheet",
+     "function"},
+    {kUndo, "", "Undo", "Undo the last change"},
+    {kSelectAll, "", "Select All", "Select the whole worksheet"},
+    {kWorksheetOptions, "", "Options...", "Change the worksheet's options"},
+    {kAdd2DGraph, "", "Add Graph", "Add a function graph to the 2-D plot"},
+    {kRecenter, "", "Recenter", "Centre the plot on the point clicked"},
+    {kZoomIn, "", "Zoom In", "Zoom into the plot"},
+    {kZoomOut, "", "Zoom Out", "Zoom out of the plot"},
+    {kZoomOriginal, "", "Zoom Original", "Return to the plot's first range"},
+    {kShowGrid, "", "Show Grid", "Show or hide the plot's grid"},
+    {kPlotAxesNormal, "", "Normal", "Axes through the origin"},
+    {kPlotAxesFrame, "", "Frame", "Axes along the frame"},
+    {kPlotAxesNone, "", "None", "No axes"},
+    {kPlotAxesBoxed, "", "Boxed", "Axes with a box"},
+    {kPlotPopupOptions, "", "Plot Options...", "Change the plot's options"},
+    {kDataShowGrid, "", "Show Grid", "Show or hide the plot's grid"},
+    {kDataAxesNormal, "", "Normal", "Axes through the origin"},
+    {kDataAxesFrame, "", "Frame", "Axes along the frame"},
+    {kDataAxesNone, "", "None", "No axes"},
+    {kDataAxesBoxed, "", "Boxed", "Axes with a box"},
+    {kDataPlotPopupOptions, "", "Plot Options...", "Change the data plot's options"},
+    {kInsertRow, "", "Insert Row", "Insert a row above the current one"},
+    {kInsertColumn, "", "Insert Column", "Insert a column before the current one"},
+    {kDeleteRow, "", "Delete Row", "Delete the current row"},
+    {kDeleteColumn, "", "Delete Column", "Delete the current column"},
+    {kDeleteItem, "", "Delete Item", "Delete the entry in the current row"},
+    {kAddToFavorites, "", "Add To Favorites", "Add the function to the favourites"},
+    {kGridCut, "", "Cut", "Cut the selected cells"},
+    {kGridCopy, "", "Copy", "Copy the selected cells"},
+    {kGridPaste, "", "Paste", "Paste into the grid"},
+    {kSendToWorkspace, "", "Send to Workspace", "Write the entry into the worksheet"},
+    {kShowWorksheetOnly, "", "Workspace", "Show the worksheet alone", "",
+     vc::ShowSingleView<kViewWorkspace>},
+    {kShowPlotOnly, "", "Plot", "Show the 2-D plot alone", "", vc::ShowSingleView<kView2DPlot>},
+    {kShowPlot3DOnly, "", "3D Plot", "Show the 3-D plot alone", "",
+     vc::ShowSingleView<kView3DPlot>},
+    {kShowGridOnly, "", "Grid", "Show the grid alone", "", vc::ShowSingleView<kViewGrid>},
+    {kShowAllViews, "", "All", "Show all views", "", vc::ShowSingleView<15>},
+    {kNextPane, "", "Next Pane\tF6", "Move to the next pane", "", vc::NextPane},
+    {kPreviousPane, "", "Previous Pane\tShift+F6", "Move to the previous pane", "",
+     vc::PreviousPane},
+};
+
+constexpr int kToolBarOrder[] = {kNew, kOpen, kSave, kPrint, 0, kProjectExplorer, 0, kCut, kCopy,
+                            kPaste, 0, kSortAscending, kSortDescending, 0, kBold, kItalic,
+                            kUnderline, 0, kAddDataTable, kAdd2DGraph, kAdd3DGraph, 0,
+                            kProperties, kAnalyze, 0, kInsertFunction, kAbout, 0, kRemove};
+
+constexpr ExtraShortcut kExtraShortcuts[] = {
+    {kUndo, "Ctrl+Z"},         {kUndo, "Alt+Backspace"}, {kCut, "Shift+Delete"},
+    {kCopy, "Ctrl+Insert"},    {kPaste, "Shift+Insert"},
+};
+
+// The explorer's popups.
+constexpr int kDataTablesPopup[] = {kAddDataTable};
+constexpr int kDataPlotPopup[] = {kDataPlotOptions};
+constexpr int kPlot2DPopup[] = {kAdd2DGraph, kPlot2DOptions};
+constexpr int kPlot3DPopup[] = {kAdd3DGraph, kPlot3DOptions};
+constexpr int kListsPopup[] = {kAddList};
+constexpr int kMatricesPopup[] = {kAddMatrix};
+constexpr int kDefaultPopup[] = {kAdd2DGraph, kAdd3DGraph, 0, kAddDataTable, kAddList,
+                                 kAddMatrix, 0, kOptions};
+// The kinds' popups: what can be done to the item right-clicked.
+constexpr int kTablePopup[] = {kAnalyze, 0, kRename, kRemove};
+constexpr int kListPopup[] = {kAnalyze, 0, kRename, kRemove};
+constexpr int kMatrixPopup[] = {kDeterminant, kInverseMatrix, 0, kRename, kRemove};
+constexpr int kGraph2DPopup[] = {kProperties, 0, kRemove};
+constexpr int kDataGraphPopup[] = {kProperties, 0, kRename, kRemove};
+constexpr int kGraph3DPopup[] = {kProperties, 0, kRemove};
+// The views' popups.
+constexpr int kWorkspacePopup[] = {kCut, kCopy, kPaste, 0, kSelectAll, 0, kWorksheetOptions};
+constexpr int kToggleViewsPopup[] = {kToggleWorkspace, kToggle2DPlot, kToggle3DPlot,
+                                     kToggleGrid};
+
+constexpr PopupMenu kPopups[] = {
+    {"Data Tables", kDataTablesPopup}, {"Data Plot", kDataPlotPopup},
+    {"2D Plot", kPlot2DPopup},         {"3D Plot", kPlot3DPopup},
+    {"Lists", kListsPopup},            {"Matrices", kMatricesPopup},
+    {"Default", kDefaultPopup},        {"Data Table", kTablePopup},
+    {"List", kListPopup},              {"Matrix", kMatrixPopup},
+    {"&2D Graph", kGraph2DPopup},      {"Data Graph", kDataGraphPopup},
+    {"3D Graph", kGraph3DPopup},       {"Workspace", kWorkspacePopup},
+    {"Toggle Views", kToggleViewsPopup},
+};
+
+}  // namespace
+
+std::span<const CommandRow> CommandTable() { return kRows; }
+
+const CommandRow* FindCommand(int id) {
+  for (const CommandRow& row : kRows) {
+    if (row.id == id && !row.label.empty()) return &row;
+  }
+  return nullptr;
+}
+
+std::span<const int> ToolBarCommands() { return kToolBarOrder; }
+std::span<const ExtraShortcut> ExtraShortcuts() { return kExtraShortcuts; }
+std::span<const PopupMenu> PopupMenus() { return kPopups; }
+
+const PopupMenu* FindPopup(std::string_view title) {
+  for (const PopupMenu& popup : kPopups) {
+    if (popup.title == title) return &popup;
+  }
+  return nullptr;
+}
+
+}  // namespace orvella::shell

@@ -1,0 +1,29 @@
+// Printing the worksheet: the views that print hand the print loop their pages.
+#include "shell/commands/command_handlers.h"
+#include "shell/main_window.h"
+#include "shell/printing/print_runner.h"
+#include "shell/views/data_window.h"
+
+namespace orvella::shell::print_commands {
+namespace {
+
+PrintSource* WorksheetPages(const CommandHost& host) {
+  ViewProvider* worksheet = host.views.Provider(ViewId::Worksheet);
+  return worksheet != nullptr ? worksheet->Printing() : nullptr;
+}
+
+}  // namespace
+
+void PrintSetup(CommandHost& host) { host.printing.Setup(&host.window); }
+
+void Print(CommandHost& host) {
+  if (PrintSource* pages = WorksheetPages(host)) host.printing.Print(*pages, &host.window);
+}
+
+void PrintPreview(CommandHost& host) {
+  if (PrintSource* pages = WorksheetPages(host)) host.printing.Preview(*pages, &host.window);
+}
+
+bool CanPrintWorksheet(const CommandHost& host) { return WorksheetPages(host) != nullptr; }
+
+}  // namespace orvella::shell::print_commands

@@ -1,0 +1,75 @@
+#include "shell/options/options_sheet.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "project/my_document.h"
+#include "shell/commands/command_host.h"
+#include "shell/options/number_format_page.h"
+#include "shell/options/program_options_page.h"
+
+namespace orvella::shell {
+namespace {
+
+using PageFactory = OptionsPage* (*)(CommandHost& host, QWidget* parent);
+
+struct PageRow {
+  const char* title;
+  const char* placeholder;
+  PageFactory make;  // null while the page is missing
+};
+
+OptionsPage* MakeNumberFormatPage(CommandHost& host, QWidget* parent) {
+  return new NumberFormatPage(host.document.Engine(), host.store, parent);
+}
+
+OptionsPage* MakeProgramOptionsPage(CommandHost& host, QWidget* parent) {
+  return new ProgramOptionsPage(host.document.Settings(), host.store, host.prompter, parent);
+}
+
+constexpr PageRow kPages[] = {
+    {"General", "", MakeNumberFormatPage},
+    {"Workspace", "The worksheet's colours, font and tips will be set here.", nullptr},
+    {"Grid", "The grid's colours and editing will be set here.", nullptr},
+    {"Data Analysis", "The statistics to compute and the fit options will be set here.", nullptr},
+    {"Solve", "The equation solver's options will be set here.", nullptr},
+    {"Options", "", MakeProgramOptionsPage},
+};
+
+QWidget* Placeholder(const char* text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setAlignment(Qt::AlignCenter);
+  label->setWordWrap(true);
+  return label;
+}
+
+}  // namespace
+
+OptionsSheet::OptionsSheet(CommandHost& host, int firstPage, QWidget* parent)
+    : QDialog(parent), tabs_(new QTabWidget(this)) {
+  setWindowTitle("Options");
+  setObjectName("OptionsSheet");
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(tabs_);
+  for (const PageRow& row : kPages) {
+    OptionsPage* page = row.make != nullptr ? row.make(host, tabs_) : nullptr;
+    if (page != nullptr) pages_.push_back(page);
+    const int index = tabs_->addTab(page != nullptr ? page : Placeholder(row.placeholder, tabs_),
+                                    row.title);
+    tabs_->setTabEnabled(index, page != nullptr);
+  }
+  tabs_->setCurrentIndex(tabs_->isTabEnabled(firstPage) ? firstPage : 0);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  layout->addWidget(buttons);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+void OptionsSheet::accept() {
+  for (OptionsPage* page : pages_) page->Apply();
+  QDialog::accept();
+}
+
+}  // namespace orvella::shell

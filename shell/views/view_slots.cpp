@@ -1,0 +1,18 @@
+// The views of the data window. A view that lands puts its factory here.
+#include "shell/views/view_provider.h"
+
+namespace orvella::shell {
+namespace {
+
+constexpr ViewSlot kSlots[] = {
+    {ViewId::Plot2D, "The 2-D plot will be shown here.", nullptr},
+    {ViewId::Plot3D, "The 3-D plot will be shown here.", nullptr},
+    {ViewId::Worksheet, "The worksheet will be shown here.", nullptr},
+    {ViewId::Grid, "The grid will be shown here.", nullptr},
+};
+
+}  // namespace
+
+std::span<const ViewSlot> ViewSlots() { return kSlots; }
+
+}  // namespace orvella::shell

@@ -144,6 +144,8 @@ inline constexpr SettingKey kAll[] = {
     Int("Workspace", "PopupOptions", 31),
     Int("Workspace", "FontSize", 14),
     Text("Workspace", "FontFaceName", "Arial"),
+    // The value of the caret line shown in the status bar while typing; off unless asked for.
+    Int("Workspace", "ResultsAsYouType", 0),
     Int("Converter", "StartupCategory", 0),
     Int("Converter", "LastCategory", 0),
     Int("Converter", "Visible", 0),

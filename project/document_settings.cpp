@@ -4,6 +4,7 @@
 
 #include "engine/calc_engine.h"
 #include "engine/calculation_settings.h"
+#include "engine/text_util.h"
 #include "platform/settings_keys.h"
 
 namespace orvella {
@@ -90,6 +91,16 @@ void WriteRecentFits(SettingsStore& store, const std::vector<RecentFitModel>& fi
 }
 
 }  // namespace
+
+void AddFavouriteFunction(std::vector<std::string>& favourites, std::string_view name) {
+  name = Trim(name);
+  if (name.empty()) return;
+  std::erase_if(favourites, [name](const std::string& held) { return EqualsNoCase(held, name); });
+  favourites.insert(favourites.begin(), std::string(name));
+  if (favourites.size() > static_cast<std::size_t>(kMaxFavouriteFunctions)) {
+    favourites.resize(kMaxFavouriteFunctions);
+  }
+}
 
 DocumentSettings ReadDocumentSettings(const SettingsStore& store, std::int32_t screenHeight) {
   DocumentSettings settings;

@@ -67,6 +67,10 @@ struct DocumentSettings {
   DataViewLayouts viewLayouts = kBuiltInDataViewLayouts;
 };
 
+// A name already held (compared without regard to case) moves to the front; a new one goes
+// in front, the oldest dropped when kMaxFavouriteFunctions are held. Blank names are ignored.
+void AddFavouriteFunction(std::vector<std::string>& favourites, std::string_view name);
+
 // Missing values take their defaults; a view layout stored with another length keeps the
 // built-in layout fitted to a screen `screenHeight` pixels high.
 DocumentSettings ReadDocumentSettings(const platform::SettingsStore& store,

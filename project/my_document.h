@@ -181,6 +181,8 @@ class CMyDocument {
 
   CCalcEngine& Engine() { return engine_; }
   const CCalcEngine& Engine() const { return engine_; }
+  // The process-wide user definitions the worksheet's names are looked up in.
+  const CSymbolStore& Symbols() const { return symbols_; }
   CResultReport& Report() { return report_; }
   ProjectHeader& Header() { return header_; }
   DocumentSettings& Settings() { return settings_; }

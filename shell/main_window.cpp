@@ -14,6 +14,8 @@
 #include "shell/model/project_session.h"
 #include "shell/model/run_settings.h"
 #include "shell/views/data_window.h"
+#include "shell/views/worksheet/worksheet_view.h"
+#include "shell/views/worksheet_slot.h"
 #include "shell/widgets/caption_bar.h"
 #include "shell/widgets/icon_library.h"
 #include "shell/widgets/project_explorer.h"
@@ -90,6 +92,23 @@ void MainWindow::ConnectDocument() {
             std::unique_ptr<QMenu> popup(commands_->BuildPopup(title.toStdString(), this));
             if (popup) popup->exec(at);
           });
+  ConnectWorksheet();
+}
+
+// "Results as you type" shows in the message pane; the worksheet's "Options..." opens the
+// sheet on its page.
+void MainWindow::ConnectWorksheet() {
+  CRichWorkspace* worksheet = WorksheetView(*data_);
+  if (worksheet == nullptr) return;
+  connect(worksheet, &CRichWorkspace::liveResult, this, [this](const QString& text) {
+    if (text.isEmpty()) {
+      statusBar()->clearMessage();
+    } else {
+      statusBar()->showMessage(text);
+    }
+  });
+  connect(worksheet, &CRichWorkspace::optionsRequested, this,
+          [this] { commands_->Trigger(cmd::kWorksheetOptions); });
 }
 
 // The explorer's width is kept whenever the user changes it, as the other panes' sizes are.
@@ -110,6 +129,8 @@ bool MainWindow::ExplorerShown() const { return explorerShown_; }
 
 void MainWindow::ProjectReplaced() {
   explorer_->Rebuild();
+  // The old project's text cannot come back by Undo.
+  if (CRichWorkspace* worksheet = WorksheetView(*data_)) worksheet->ProjectReplaced();
   // Nothing is selected in the new project: the worksheet shows alone, as at start.
   data_->ShowSingleView(kViewWorkspace);
   data_->Caption().SetCaption(QString::fromUtf8(kAppTitle.data(), kAppTitle.size()),

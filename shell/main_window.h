@@ -52,6 +52,7 @@ class MainWindow : public QMainWindow {
  private:
   void BuildPanes();
   void ConnectDocument();
+  void ConnectWorksheet();
   void SavePlacement();
 
   Parts parts_;

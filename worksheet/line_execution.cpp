@@ -64,26 +64,49 @@ std::optional<LineOutcome> RefuseOverlongLine(std::string_view line, std::string
   return outcome;
 }
 
-LineOutcome LineExecutor::Execute(std::string_view text) {
-  std::string_view line = Trim(text);
-  if (line.empty() || line.front() == '\'') return LineOutcome{};
-  if (line.back() == '=') line = Trim(line.substr(0, line.size() - 1));
-  if (line.empty()) return LineOutcome{};
+std::string_view StatementOf(std::string_view line) {
+  line = Trim(line);
+  if (!line.empty() && line.back() == '=') line = Trim(line.substr(0, line.size() - 1));
+  return line;
+}
 
-  if (std::string_view command = CommandName(line); !command.empty()) {
-    LineOutcome outcome;
-    std::size_t open = line.find('(');
-    std::vector<std::string> arguments = SplitArguments(line.substr(open + 1, line.size() - open - 2));
-    if (commands_ == nullptr) return Failure(kOperationNotSupported);
-    commands_->Execute(command, arguments, outcome);
-    return outcome;
-  }
-  if (std::size_t arrow = line.find("->"); arrow != std::string_view::npos) {
-    return StoreIntoVariable(line.substr(0, arrow), Trim(line.substr(arrow + 2)));
-  }
+LineKind ClassifyLine(std::string_view text) {
+  const std::string_view trimmed = Trim(text);
+  if (trimmed.empty() || trimmed.front() == '\'') return LineKind::kNothing;
+  const std::string_view line = StatementOf(trimmed);
+  if (line.empty()) return LineKind::kNothing;
+  if (!CommandName(line).empty()) return LineKind::kCommand;
+  if (line.find("->") != std::string_view::npos) return LineKind::kStore;
   if (std::size_t equals = line.find('='); equals != std::string_view::npos) {
-    std::string_view left = Trim(line.substr(0, equals));
-    if (!left.empty()) return Define(line, left, line.substr(equals + 1));
+    if (!Trim(line.substr(0, equals)).empty()) return LineKind::kDefinition;
+  }
+  return LineKind::kCalculation;
+}
+
+LineOutcome LineExecutor::Execute(std::string_view text) {
+  const std::string_view line = StatementOf(text);
+  switch (ClassifyLine(text)) {
+    case LineKind::kNothing:
+      return LineOutcome{};
+    case LineKind::kCommand: {
+      if (commands_ == nullptr) return Failure(kOperationNotSupported);
+      LineOutcome outcome;
+      const std::size_t open = line.find('(');
+      const std::vector<std::string> arguments =
+          SplitArguments(line.substr(open + 1, line.size() - open - 2));
+      commands_->Execute(CommandName(line), arguments, outcome);
+      return outcome;
+    }
+    case LineKind::kStore: {
+      const std::size_t arrow = line.find("->");
+      return StoreIntoVariable(line.substr(0, arrow), Trim(line.substr(arrow + 2)));
+    }
+    case LineKind::kDefinition: {
+      const std::size_t equals = line.find('=');
+      return Define(line, Trim(line.substr(0, equals)), line.substr(equals + 1));
+    }
+    case LineKind::kCalculation:
+      break;
   }
   return Calculate(line, static_cast<int>(line.data() - text.data()));
 }

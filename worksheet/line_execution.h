@@ -35,13 +35,37 @@ class WorkspaceCommands {
                        LineOutcome& outcome) = 0;
 };
 
-class LineExecutor {
+// What the worksheet's Enter key hands a statement to: the executor itself, or the project
+// document, which also keeps the user store file current.
+class LineRunner {
+ public:
+  virtual ~LineRunner() = default;
+  virtual LineOutcome Execute(std::string_view text) = 0;
+  // Numbers of a logged report are written in this format.
+  virtual const CNumberFormat& ResultFormat() = 0;
+};
+
+// How a statement is executed; a final '=' is ignored for the classification.
+enum class LineKind {
+  kNothing,      // empty or a comment
+  kCommand,      // PLOT, PLOT3D, SDIFF or FZEROS with arguments
+  kStore,        // expression -> name
+  kDefinition,   // name = formula, or f(parameters) = body
+  kCalculation,
+};
+
+// `line` trimmed, without a final '='.
+std::string_view StatementOf(std::string_view line);
+LineKind ClassifyLine(std::string_view text);
+
+class LineExecutor : public LineRunner {
  public:
   // commands may be null: a command line then fails with kOperationNotSupported.
   LineExecutor(CCalcEngine& engine, CSymbolStore& store, WorkspaceCommands* commands = nullptr)
       : engine_(engine), store_(store), commands_(commands) {}
 
-  LineOutcome Execute(std::string_view text);
+  LineOutcome Execute(std::string_view text) override;
+  const CNumberFormat& ResultFormat() override { return engine_.ResultFormat(); }
 
   CCalcEngine& Engine() { return engine_; }
   CSymbolStore& Store() { return store_; }

@@ -20,6 +20,7 @@ LineOutcome WorksheetInput::PressEnter() {
   tip_.HideTip();
   parenthesisBalance_ = 0;
   const int line = LineToExecute();
+  executedLine_ = line;
   const std::string text = editor_.LineText(line);
   const std::string_view trimmed = Trim(text);
   if (trimmed.empty()) {

@@ -13,7 +13,7 @@ namespace orvella {
 
 class WorksheetInput {
  public:
-  WorksheetInput(platform::TextEditor& editor, LineExecutor& executor, WorksheetTip& tip)
+  WorksheetInput(platform::TextEditor& editor, LineRunner& executor, WorksheetTip& tip)
       : editor_(editor), executor_(executor), tip_(tip) {}
 
   // Executes the caret line, or the nearest non-empty line above an empty caret line. A
@@ -31,6 +31,9 @@ class WorksheetInput {
   void NoteTypedCharacter(char c);
   int ParenthesisBalance() const { return parenthesisBalance_; }
 
+  // The line the last Enter executed (or started a new line after); -1 before any.
+  int ExecutedLine() const { return executedLine_; }
+
  private:
   int CaretLine() const;
   int LineToExecute() const;
@@ -39,12 +42,13 @@ class WorksheetInput {
   void InsertAnswer(int statementStart);
   void ShowError(const LineOutcome& outcome, int line, int statementStart);
   void WriteResult(int line, const CResultReport& report);
-  const CNumberFormat& Format() { return executor_.Engine().ResultFormat(); }
+  const CNumberFormat& Format() { return executor_.ResultFormat(); }
 
   platform::TextEditor& editor_;
-  LineExecutor& executor_;
+  LineRunner& executor_;
   WorksheetTip& tip_;
   int parenthesisBalance_ = 0;
+  int executedLine_ = -1;
 };
 
 }  // namespace orvella

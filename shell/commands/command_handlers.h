@@ -56,7 +56,16 @@ bool HasProperties(const CommandHost& host);
 
 namespace tool_commands {
 void Options(CommandHost& host);
+// The options sheet opened on one of its pages.
+void OptionsFrom(CommandHost& host, int firstPage);
 }  // namespace tool_commands
+
+namespace worksheet_commands {
+void InsertFunction(CommandHost& host);
+void SelectAll(CommandHost& host);
+void WorksheetOptions(CommandHost& host);
+bool WorksheetShown(const CommandHost& host);
+}  // namespace worksheet_commands
 
 namespace help_commands {
 void Contents(CommandHost& host);

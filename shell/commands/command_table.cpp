@@ -17,6 +17,7 @@ namespace vc = view_commands;
 namespace dc = data_commands;
 namespace tc = tool_commands;
 namespace hc = help_commands;
+namespace wc = worksheet_commands;
 
 constexpr int kWorksheet = static_cast<int>(ViewId::Worksheet);
 constexpr int kPlot2D = static_cast<int>(ViewId::Plot2D);
@@ -186,11 +187,12 @@ constexpr CommandRow kRows[] = {
     {kBold, "", "Bold", "Make the worksheet's selection bold", "bold"},
     {kItalic, "", "Italic", "Make the worksheet's selection italic", "italic"},
     {kUnderline, "", "Underline", "Underline the worksheet's selection", "underline"},
-    {kInsertFunction, "", "Insert Function", "Insert a function into the worksheet",
-     "function"},
+    {kInsertFunction, "", "Insert Function", "Insert a function into the workspace",
+     "function", wc::InsertFunction, wc::WorksheetShown},
     {kUndo, "", "Undo", "Undo the last change"},
-    {kSelectAll, "", "Select All", "Select the whole worksheet"},
-    {kWorksheetOptions, "", "Options...", "Change the worksheet's options"},
+    {kSelectAll, "", "Select All", "Select the whole worksheet", "", wc::SelectAll},
+    {kWorksheetOptions, "", "Options...", "Change the worksheet's options", "",
+     wc::WorksheetOptions},
     {kAdd2DGraph, "", "Add Graph", "Add a function graph to the 2-D plot"},
     {kRecenter, "", "Recenter", "Centre the plot on the point clicked"},
     {kZoomIn, "", "Zoom In", "Zoom into the plot"},

@@ -8,8 +8,10 @@
 
 namespace orvella::shell::tool_commands {
 
-void Options(CommandHost& host) {
-  OptionsSheet sheet(host, 0, &host.window);
+void Options(CommandHost& host) { OptionsFrom(host, 0); }
+
+void OptionsFrom(CommandHost& host, int firstPage) {
+  OptionsSheet sheet(host, firstPage, &host.window);
   const bool accepted = sheet.exec() == QDialog::Accepted;
   // View changes apply at once, so the selected kind is shown anew either way.
   const ItemKind kind = host.document.Selection().kind;

@@ -9,6 +9,8 @@
 #include "shell/commands/command_host.h"
 #include "shell/options/number_format_page.h"
 #include "shell/options/program_options_page.h"
+#include "shell/options/workspace_options_page.h"
+#include "shell/views/worksheet_slot.h"
 
 namespace orvella::shell {
 namespace {
@@ -25,13 +27,17 @@ OptionsPage* MakeNumberFormatPage(CommandHost& host, QWidget* parent) {
   return new NumberFormatPage(host.document.Engine(), host.store, parent);
 }
 
+OptionsPage* MakeWorkspacePage(CommandHost& host, QWidget* parent) {
+  return new WorkspaceOptionsPage(WorksheetView(host.views), host.store, parent);
+}
+
 OptionsPage* MakeProgramOptionsPage(CommandHost& host, QWidget* parent) {
   return new ProgramOptionsPage(host.document.Settings(), host.store, host.prompter, parent);
 }
 
 constexpr PageRow kPages[] = {
     {"General", "", MakeNumberFormatPage},
-    {"Workspace", "The worksheet's colours, font and tips will be set here.", nullptr},
+    {"Workspace", "", MakeWorkspacePage},
     {"Grid", "The grid's colours and editing will be set here.", nullptr},
     {"Data Analysis", "The statistics to compute and the fit options will be set here.", nullptr},
     {"Solve", "The equation solver's options will be set here.", nullptr},

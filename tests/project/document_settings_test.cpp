@@ -92,3 +92,25 @@ TEST(DocumentSettingsTest, LayoutsRoundTripThroughTheirStoredForm) {
 
 }  // namespace
 }  // namespace orvella
+
+namespace orvella {
+namespace {
+
+TEST(FavouriteFunctionsTest, MostRecentFirstWithoutDuplicatesAndAtMostTwenty) {
+  std::vector<std::string> favourites;
+  AddFavouriteFunction(favourites, "SIN");
+  AddFavouriteFunction(favourites, "COS");
+  AddFavouriteFunction(favourites, "sin");  // held already: moves to the front
+  AddFavouriteFunction(favourites, "  ");   // nothing to add
+  EXPECT_EQ(favourites, (std::vector<std::string>{"sin", "COS"}));
+
+  for (int i = 0; i < kMaxFavouriteFunctions; ++i) {
+    AddFavouriteFunction(favourites, "F" + std::to_string(i));
+  }
+  ASSERT_EQ(favourites.size(), static_cast<std::size_t>(kMaxFavouriteFunctions));
+  EXPECT_EQ(favourites.front(), "F19");
+  EXPECT_EQ(favourites.back(), "F0");  // the two oldest were dropped
+}
+
+}  // namespace
+}  // namespace orvella

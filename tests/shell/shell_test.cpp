@@ -251,7 +251,7 @@ class ShellTest : public QObject {
     watchdog_->Expect([this](QWidget& dialog) {
       auto* pages = dialog.findChild<QTabWidget*>();
       QCOMPARE(pages->count(), 6);
-      QVERIFY(!pages->isTabEnabled(1));
+      QVERIFY(pages->isTabEnabled(1));  // the worksheet's page
       pages->setCurrentIndex(5);
       auto* kinds = dialog.findChild<QListWidget*>("ViewKinds");
       kinds->setCurrentRow(4);  // Lists: worksheet and grid
@@ -267,8 +267,8 @@ class ShellTest : public QObject {
       worksheet->click();
       QVERIFY2(worksheet->isChecked(), "the last view stays");
       pages->setCurrentIndex(0);
-      dialog.findChildren<QRadioButton*>()[5]->click();  // Degree
-      dialog.findChildren<QRadioButton*>()[1]->click();  // Hexadecimal
+      pages->widget(0)->findChildren<QRadioButton*>()[5]->click();  // Degree
+      pages->widget(0)->findChildren<QRadioButton*>()[1]->click();  // Hexadecimal
       static_cast<QDialog&>(dialog).accept();
     });
     QVERIFY(window.Commands().Trigger(cmd::kOptions));

@@ -2,6 +2,7 @@
 // build/tour/. Later parts of the program add their steps here.
 #include <QDialog>
 #include <QFileDialog>
+#include <QListWidget>
 #include <QTabBar>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -13,6 +14,8 @@
 #include "shell/commands/command_set.h"
 #include "shell/main_window.h"
 #include "shell/views/data_window.h"
+#include "shell/views/worksheet/worksheet_view.h"
+#include "shell/views/worksheet_slot.h"
 #include "shell/widgets/caption_bar.h"
 #include "shell/widgets/project_explorer.h"
 #include "shell_fixture.h"
@@ -67,6 +70,31 @@ class TourTest : public QObject {
       static_cast<QDialog&>(dialog).accept();
     });
     QVERIFY(commands.Trigger(shell::cmd::kOptions));
+
+    // The worksheet: a comment, a definition and a result, a function inserted from its
+    // category, and a line with an error under its tip.
+    QVERIFY(commands.Trigger(shell::cmd::kShowWorksheetOnly));
+    CRichWorkspace* worksheet = shell::WorksheetView(window.Data());
+    QVERIFY(worksheet != nullptr);
+    worksheet->setFocus();
+    for (const char* line : {"' The area of a circle", "r = 2", "PI*r^2"}) {
+      QTest::keyClicks(worksheet, line);
+      QTest::keyClick(worksheet, Qt::Key_Return);
+    }
+    QVERIFY(SaveTourPicture(window, "07a-worksheet-results"));
+    watchdog.Expect([](QWidget& dialog) {
+      auto* categories = dialog.findChild<QListWidget*>("functionCategory");
+      categories->setCurrentItem(categories->findItems("Trigonometric", Qt::MatchExactly).value(0));
+      auto* names = dialog.findChild<QListWidget*>("functionName");
+      names->setCurrentItem(names->findItems("SIN", Qt::MatchExactly).value(0));
+      SaveTourPicture(dialog, "07b-insert-function");
+      static_cast<QDialog&>(dialog).accept();
+    });
+    QVERIFY(commands.Trigger(shell::cmd::kInsertFunction));
+    QTest::keyClicks(worksheet, "(r");
+    QTest::keyClick(worksheet, Qt::Key_Return);
+    QVERIFY(worksheet->TipVisible());
+    QVERIFY(SaveTourPicture(window, "07c-worksheet-error-tip"));
 
     QVERIFY(commands.Trigger(shell::cmd::kHelpContents));
     auto* help = window.findChild<QWidget*>("HelpWindow");

@@ -116,6 +116,9 @@ void MainWindow::ConnectWorksheet() {
   });
   connect(worksheet, &CRichWorkspace::optionsRequested, this,
           [this] { commands_->Trigger(cmd::kWorksheetOptions); });
+  // A statement may define or change variables and user definitions shown in the grid.
+  connect(worksheet, &CRichWorkspace::statementExecuted, this,
+          [this] { data_->RefreshGridView(); });
 }
 
 // The explorer's width is kept whenever the user changes it, as the other panes' sizes are.

@@ -14,6 +14,7 @@ namespace orvella::shell {
 
 class CommandSet;
 class DataWindow;
+class ToolWindows;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -36,6 +37,7 @@ class MainWindow : public QMainWindow {
   ProjectExplorer& Explorer() { return *explorer_; }
   DataWindow& Data() { return *data_; }
   StatusPanes& Status() { return *status_; }
+  ToolWindows& Tools() { return *tools_; }
 
   void ShowExplorer(bool shown);
   bool ExplorerShown() const;
@@ -63,6 +65,7 @@ class MainWindow : public QMainWindow {
   StatusPanes* status_ = nullptr;
   std::unique_ptr<CommandHost> host_;
   CommandSet* commands_ = nullptr;
+  ToolWindows* tools_ = nullptr;
   bool explorerShown_ = true;
 };
 

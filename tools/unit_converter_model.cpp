@@ -130,6 +130,8 @@ std::vector<std::string> UnitConverterModel::UnitsOf(int category) const {
 
 std::string UnitConverterModel::InputText() const { return NumberBoxText(input_); }
 
+std::string UnitConverterModel::ResultText() const { return NumberBoxText(result_); }
+
 ConversionOutcome UnitConverterModel::Convert(std::string_view inputText, std::string_view from,
                                               std::string_view to, bool reportFailure) {
   using Kind = ConversionOutcome::Kind;

@@ -62,6 +62,7 @@ class UnitConverterModel {
   ConversionOutcome Convert(std::string_view inputText, std::string_view from,
                             std::string_view to, bool reportFailure);
   double Result() const { return result_; }
+  std::string ResultText() const;
 
   const RecentUnits& Recent() const { return recent_; }
   std::string_view OptionsButtonText() const { return big ? kHideOptionsText : kShowOptionsText; }

@@ -71,6 +71,7 @@ UnitConverterWindow::UnitConverterWindow(QWidget* mainWindow, platform::Settings
   categories_->setCurrentRow(model_.Category());
   FillUnitBoxes();
   fromValue_->setText(QString::fromStdString(model_.InputText()));
+  toValue_->setText(QString::fromStdString(model_.ResultText()));
   ApplySizeMode();
   connect(categories_, &QListWidget::currentRowChanged, this, [this](int row) {
     model_.SelectCategory(row);

@@ -105,6 +105,11 @@ class UnitConverterWindowTest : public QObject {
     QVERIFY(converter.window.isVisible());
     QVERIFY(window.Commands().Trigger(cmd::kUnitConverter));
     QVERIFY(!converter.window.isVisible());
+    // The close box hides it too.
+    QVERIFY(window.Commands().Trigger(cmd::kUnitConverter));
+    QVERIFY(converter.window.close());
+    QVERIFY(!converter.window.isVisible());
+    QVERIFY(!Checked(window, cmd::kUnitConverter));
     watchdog.Expect(DialogWatchdog::Press(QMessageBox::No));  // the worksheet is not saved
     QVERIFY(home.Close());
     QVERIFY2(watchdog.Unexpected().isEmpty(), qPrintable(watchdog.Unexpected()));

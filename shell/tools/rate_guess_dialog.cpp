@@ -24,7 +24,9 @@ RateGuessDialog::RateGuessDialog(QWidget* parent, double currentGuess)
   auto* layout = new QVBoxLayout(this);
   auto* prompt = new QLabel(ToQt(kNewGuessPrompt));
   prompt->setWordWrap(true);
-  prompt->setMinimumWidth(prompt->fontMetrics().horizontalAdvance(ToQt(kNewGuessPrompt)) / 2);
+  // Two lines rather than one long one.
+  const int oneLine = prompt->fontMetrics().horizontalAdvance(ToQt(kNewGuessPrompt));
+  prompt->setMinimumWidth(oneLine * 3 / 5);
   layout->addWidget(prompt);
   guess_ = new QLineEdit(QString::fromStdString(NumberBoxText(currentGuess)));
   guess_->setObjectName("rateGuess");

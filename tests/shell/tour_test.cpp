@@ -139,6 +139,14 @@ class TourTest : public QObject {
     test::Click(finance.findChild<QPushButton*>("calculate_payment"));
     QCOMPARE(finance.findChild<QLineEdit*>("payment")->text(), QString("-193.33"));
     QVERIFY(SaveTourPicture(finance, "13-finance-box"));
+    // With nothing paid no rate can be found: the box asks for another guess.
+    test::TypeInto(finance.findChild<QLineEdit*>("payment"), "0");
+    watchdog.Expect([](QWidget& dialog) {
+      SaveTourPicture(dialog, "14-apr-calculation");
+      static_cast<QDialog&>(dialog).reject();
+    });
+    test::Click(finance.findChild<QPushButton*>("calculate_annualRate"));
+    QVERIFY(watchdog.AllAnswered());
     QVERIFY2(watchdog.Unexpected().isEmpty(), qPrintable(watchdog.Unexpected()));
     QVERIFY(home.Close());
   }

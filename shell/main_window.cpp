@@ -16,6 +16,7 @@
 #include "shell/model/app_identity.h"
 #include "shell/model/project_session.h"
 #include "shell/model/run_settings.h"
+#include "shell/tools/tool_windows.h"
 #include "shell/views/data_window.h"
 #include "shell/views/worksheet/worksheet_view.h"
 #include "shell/views/worksheet_slot.h"
@@ -47,6 +48,7 @@ MainWindow::MainWindow(Parts parts)
                                                     parts.prompter, *this, *explorer_, *data_,
                                                     *status_, parts.help, parts.printing,
                                                     *results_});
+  tools_ = new ToolWindows(*this, parts.store, parts.help);
   commands_ = new CommandSet(*host_, this);
   commands_->Install(*this);
   connect(commands_, &CommandSet::Prompt, this,

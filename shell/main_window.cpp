@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTextDocument>
 
 #include "project/my_document.h"
 #include "shell/commands/command_handlers.h"
@@ -118,6 +119,9 @@ void MainWindow::ConnectWorksheet() {
   });
   connect(worksheet, &CRichWorkspace::optionsRequested, this,
           [this] { commands_->Trigger(cmd::kWorksheetOptions); });
+  // The project's modified flag lives in the worksheet's text; the title shows it.
+  connect(worksheet->document(), &QTextDocument::modificationChanged, this,
+          [this] { UpdateTitle(); });
   // A statement may define or change variables and user definitions shown in the grid.
   connect(worksheet, &CRichWorkspace::statementExecuted, this,
           [this] { data_->RefreshGridView(); });

@@ -1,0 +1,151 @@
+#include "shell/model/page_grid_model.h"
+
+#include <array>
+
+#include "platform/settings_keys.h"
+#include "project/my_document.h"
+
+namespace orvella {
+namespace {
+
+constexpr int kTitleRowHeight = 25;
+
+constexpr std::array<PageMenuEntry, 4> kUnboundMenu{{{"Cut", PageMenuAction::kNone},
+                                                     {"Copy", PageMenuAction::kNone},
+                                                     {"Paste", PageMenuAction::kNone},
+                                                     {"Send to Workspace", PageMenuAction::kNone}}};
+
+PageGridColours ReadColours(const platform::SettingsStore& store) {
+  using platform::ReadIntSetting;
+  using platform::Setting;
+  return {ReadIntSetting(store, Setting("Grid", "BackColor")),
+          ReadIntSetting(store, Setting("Grid", "EditableColor")),
+          ReadIntSetting(store, Setting("Grid", "TextColor"))};
+}
+
+}  // namespace
+
+std::vector<PageMenuEntry> PageMenu(ItemKind kind) {
+  switch (kind) {
+    case ItemKind::Variables:
+    case ItemKind::ExpressionVariables:
+    case ItemKind::SolverModels:
+      return {{"Delete Item", PageMenuAction::kDeleteItem}};
+    case ItemKind::UserConstants:
+    case ItemKind::UserFunctions:
+    case ItemKind::UserConversions:
+      return {{"Add to Favorites", PageMenuAction::kAddToFavorites},
+              {"Delete Item", PageMenuAction::kDeleteItem}};
+    case ItemKind::PredefinedConstants:
+    case ItemKind::PredefinedFunctions:
+    case ItemKind::PredefinedConversions:
+      return {{"Add To Favorites", PageMenuAction::kAddToFavorites}};
+    default:
+      return {kUnboundMenu.begin(), kUnboundMenu.end()};
+  }
+}
+
+PageGridModel::PageGridModel(CMyDocument& document) : document_(document) {}
+
+void PageGridModel::Fill() {
+  colours_ = ReadColours(document_.Store());
+  kind_ = document_.Selection().kind;
+  page_ = MakeGridPage(document_);
+  texts_ = PageTexts();
+  if (page_ == nullptr) {
+    size_ = {};
+    editable_.clear();
+    return;
+  }
+  page_->Fill(texts_);
+  Resize();
+  for (int row = 1; row < size_.rows; ++row) {
+    for (int column = 1; column < size_.columns; ++column) Paint(row, column);
+  }
+}
+
+void PageGridModel::Resize() {
+  const DataViewLayout& layout = document_.Settings().viewLayouts[ItemKindCode(kind_)];
+  const GridSize old = size_;
+  size_ = PageGridSize(page_->EntryCount(), layout.columnCount, size_);
+  if (old.rows == size_.rows && old.columns == size_.columns) return;
+  std::vector<bool> painted(static_cast<std::size_t>(size_.rows) * size_.columns, false);
+  for (int row = 0; row < std::min(old.rows, size_.rows); ++row) {
+    for (int column = 0; column < std::min(old.columns, size_.columns); ++column) {
+      painted[static_cast<std::size_t>(row) * size_.columns + column] = editable_[Cell(row, column)];
+    }
+  }
+  editable_ = std::move(painted);
+}
+
+std::size_t PageGridModel::Cell(int row, int column) const {
+  return static_cast<std::size_t>(row) * static_cast<std::size_t>(size_.columns) + column;
+}
+
+void PageGridModel::Paint(int row, int column) {
+  if (row < 0 || row >= size_.rows || column < 0 || column >= size_.columns) return;
+  editable_[Cell(row, column)] = page_->IsCellEditable(row, column);
+}
+
+const std::string& PageGridModel::Text(int row, int column) const { return texts_.At(row, column); }
+
+bool PageGridModel::PaintedEditable(int row, int column) const {
+  if (row < 0 || row >= size_.rows || column < 0 || column >= size_.columns) return false;
+  return editable_[Cell(row, column)];
+}
+
+int PageGridModel::TitleRowHeight() const {
+  return page_ != nullptr && page_->ShowsTitleRow() ? kTitleRowHeight : 0;
+}
+
+int PageGridModel::ColumnWidth(int column) const {
+  if (column == 0) return 0;
+  const DataViewLayout& layout = document_.Settings().viewLayouts[ItemKindCode(kind_)];
+  const int count = std::min<int>(layout.columnCount, static_cast<int>(layout.columnWidth.size()));
+  return column <= count ? layout.columnWidth[static_cast<std::size_t>(column - 1)] : -1;
+}
+
+bool PageGridModel::IsCellEditable(int row, int column) const {
+  return page_ != nullptr && page_->IsCellEditable(row, column);
+}
+
+bool PageGridModel::Commit(int row, int column, std::string_view text) {
+  if (page_ == nullptr) return false;
+  const GridEditOutcome outcome = CommitGridEdit(document_, row, column, text);
+  if (!outcome.accepted) return false;
+  if (outcome.refill) {
+    Fill();
+    return true;
+  }
+  texts_.Set(row, column, outcome.text);
+  if (outcome.addedEntry) {
+    // The new entry's cells become editable and the row below becomes the entry row.
+    page_ = MakeGridPage(document_);
+    Resize();
+    for (int c = 1; c < size_.columns; ++c) Paint(row, c);
+    Paint(row + 1, 1);
+  }
+  return true;
+}
+
+bool PageGridModel::IsButtonCell(int row, int column) const {
+  return page_ != nullptr && page_->IsButtonCell(row, column);
+}
+
+void PageGridModel::PressButton(int row, int column) {
+  const ButtonOutcome outcome = PressGridButton(document_, row, column);
+  if (outcome.refill) Fill();
+  if (outcome.messageColumn > 0) texts_.Set(row, outcome.messageColumn, outcome.message);
+}
+
+std::string PageGridModel::TypingText(int row) const {
+  return page_ != nullptr ? GridEntryTypingText(document_, row) : std::string();
+}
+
+void PageGridModel::Run(PageMenuAction action, int row) {
+  if (page_ == nullptr) return;
+  if (action == PageMenuAction::kAddToFavorites) AddGridEntryToFavorites(document_, row);
+  if (action == PageMenuAction::kDeleteItem && DeleteGridItem(document_, row)) Fill();
+}
+
+}  // namespace orvella

@@ -22,6 +22,8 @@ PageGridView::PageGridView(CMyDocument& document, TypeIntoWorksheet typeIntoWork
   setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                   QAbstractItemView::AnyKeyPressed);
   verticalHeader()->hide();
+  // Rows as compact as a spreadsheet's: the text and a little room.
+  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
   horizontalHeader()->setHighlightSections(false);
   horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   setContextMenuPolicy(Qt::DefaultContextMenu);
@@ -103,11 +105,17 @@ void PageGridView::contextMenuEvent(QContextMenuEvent* event) {
   menu.exec(at);
 }
 
+bool PageGridView::Offers(PageMenuAction action) const {
+  if (action == PageMenuAction::kNone) return false;
+  for (const PageMenuEntry& entry : PageMenu(grid_.Kind())) {
+    if (entry.action == action) return true;
+  }
+  return false;
+}
+
 // "Delete Item" fills the page again; nothing happens on a row beyond the last entry.
 void PageGridView::Run(PageMenuAction action) {
-  bool hasAction = false;
-  for (const PageMenuEntry& entry : PageMenu(grid_.Kind())) hasAction |= entry.action == action;
-  if (!hasAction) return;
+  if (!Offers(action)) return;
   grid_.Run(action, FocusRow());
   model_.ShowChanges();
   if (action == PageMenuAction::kDeleteItem) ApplyLayout();

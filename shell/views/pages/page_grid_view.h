@@ -22,6 +22,9 @@ class PageGridView final : public QTableView {
   // Fills the page of the document's selection.
   void Refresh();
   const PageGridModel& Grid() const { return grid_; }
+  // "Delete Item" and "Add To Favorites" on the focused row, when the page offers them.
+  bool Offers(PageMenuAction action) const;
+  void Run(PageMenuAction action);
 
  protected:
   void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -32,7 +35,6 @@ class PageGridView final : public QTableView {
   void ApplyLayout();
   void PlaceButtons();
   int FocusRow() const;
-  void Run(PageMenuAction action);
 
   PageGridModel grid_;
   PageTableModel model_;

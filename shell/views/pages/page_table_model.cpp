@@ -72,6 +72,11 @@ QVariant PageTableModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
     case Qt::EditRole:
       return ToQString(grid_.Text(row, column));
+    case Qt::ToolTipRole: {
+      // The whole text of a cell too narrow for it, as a title tip.
+      const std::string& text = grid_.Text(row, column);
+      return text.empty() ? QVariant() : QVariant(ToQString(text));
+    }
     case Qt::BackgroundRole: {
       const PageGridColours colours = grid_.Colours();
       return QBrush(FromBgr(grid_.PaintedEditable(row, column) ? colours.editable : colours.back));

@@ -213,11 +213,18 @@ class PageGridTest : public QObject {
     const std::string before = Worksheet().Editor().Text();
     DoubleClick(km, 1);
     QCOMPARE(QString::fromStdString(Worksheet().Editor().Text()), QString::fromStdString(before + "*1000"));
-    // Typed as the user types: the number is coloured as a number is.
-    const int last = Worksheet().Editor().Length() - 1;
-    QCOMPARE(Worksheet().Editor().ColorAt(last), Worksheet().Editor().ColorAt(last - 1));
     DoubleClick(276, 1);  // below the last entry: nothing
     QCOMPARE(QString::fromStdString(Worksheet().Editor().Text()), QString::fromStdString(before + "*1000"));
+  }
+
+  void double_click_types_a_function_coloured_as_typed() {
+    QVERIFY(Select("Functions", "Pre-defined"));
+    Worksheet().setFocus();
+    QTest::keyClicks(&Worksheet(), "2*");
+    DoubleClick(1, 1);
+    QVERIFY(QString::fromStdString(Worksheet().Editor().Text()).endsWith("2*ABS"));
+    const int last = Worksheet().Editor().Length() - 1;
+    QCOMPARE(Worksheet().Editor().ColorAt(last), Worksheet().Settings().Color(SyntaxClass::kBuiltInFunction));
   }
 
   void conversions_page_without_an_entry_row() {

@@ -107,6 +107,11 @@ bool DeleteGridItem(CMyDocument& document, int row) {
   return true;
 }
 
+bool IsGridButtonCell(CMyDocument& document, int row, int column) {
+  const std::unique_ptr<GridPage> page = MakeGridPage(document);
+  return page != nullptr && page->IsButtonCell(row, column);
+}
+
 ButtonOutcome PressGridButton(CMyDocument& document, int row, int column) {
   const std::unique_ptr<GridPage> page = MakeGridPage(document);
   if (page == nullptr || !page->IsButtonCell(row, column)) return {};

@@ -35,6 +35,7 @@ bool AddGridEntryToFavorites(CMyDocument& document, int row);
 // "Delete Item" on `row`, without asking; false when nothing was deleted. The page is to be
 // filled again after a deletion.
 bool DeleteGridItem(CMyDocument& document, int row);
+bool IsGridButtonCell(CMyDocument& document, int row, int column);
 // A button cell ("Calculate") pressed.
 ButtonOutcome PressGridButton(CMyDocument& document, int row, int column);
 

@@ -1,5 +1,6 @@
 #include "shell/model/page_grid_model.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/settings_keys.h"
@@ -50,24 +51,26 @@ PageGridModel::PageGridModel(CMyDocument& document) : document_(document) {}
 void PageGridModel::Fill() {
   colours_ = ReadColours(document_.Store());
   kind_ = document_.Selection().kind;
-  page_ = MakeGridPage(document_);
+  const std::unique_ptr<GridPage> page = MakeGridPage(document_);
   texts_ = PageTexts();
-  if (page_ == nullptr) {
+  hasPage_ = page != nullptr;
+  titleRowShown_ = hasPage_ && page->ShowsTitleRow();
+  if (!hasPage_) {
     size_ = {};
     editable_.clear();
     return;
   }
-  page_->Fill(texts_);
-  Resize();
+  page->Fill(texts_);
+  Resize(*page);
   for (int row = 1; row < size_.rows; ++row) {
-    for (int column = 1; column < size_.columns; ++column) Paint(row, column);
+    for (int column = 1; column < size_.columns; ++column) Paint(*page, row, column);
   }
 }
 
-void PageGridModel::Resize() {
+void PageGridModel::Resize(const GridPage& page) {
   const DataViewLayout& layout = document_.Settings().viewLayouts[ItemKindCode(kind_)];
   const GridSize old = size_;
-  size_ = PageGridSize(page_->EntryCount(), layout.columnCount, size_);
+  size_ = PageGridSize(page.EntryCount(), layout.columnCount, size_);
   if (old.rows == size_.rows && old.columns == size_.columns) return;
   std::vector<bool> painted(static_cast<std::size_t>(size_.rows) * size_.columns, false);
   for (int row = 0; row < std::min(old.rows, size_.rows); ++row) {
@@ -82,9 +85,9 @@ std::size_t PageGridModel::Cell(int row, int column) const {
   return static_cast<std::size_t>(row) * static_cast<std::size_t>(size_.columns) + column;
 }
 
-void PageGridModel::Paint(int row, int column) {
+void PageGridModel::Paint(const GridPage& page, int row, int column) {
   if (row < 0 || row >= size_.rows || column < 0 || column >= size_.columns) return;
-  editable_[Cell(row, column)] = page_->IsCellEditable(row, column);
+  editable_[Cell(row, column)] = page.IsCellEditable(row, column);
 }
 
 const std::string& PageGridModel::Text(int row, int column) const { return texts_.At(row, column); }
@@ -95,7 +98,7 @@ bool PageGridModel::PaintedEditable(int row, int column) const {
 }
 
 int PageGridModel::TitleRowHeight() const {
-  return page_ != nullptr && page_->ShowsTitleRow() ? kTitleRowHeight : 0;
+  return titleRowShown_ ? kTitleRowHeight : 0;
 }
 
 int PageGridModel::ColumnWidth(int column) const {
@@ -106,11 +109,11 @@ int PageGridModel::ColumnWidth(int column) const {
 }
 
 bool PageGridModel::IsCellEditable(int row, int column) const {
-  return page_ != nullptr && page_->IsCellEditable(row, column);
+  return hasPage_ && orvella::IsCellEditable(document_, row, column);
 }
 
 bool PageGridModel::Commit(int row, int column, std::string_view text) {
-  if (page_ == nullptr) return false;
+  if (!hasPage_) return false;
   const GridEditOutcome outcome = CommitGridEdit(document_, row, column, text);
   if (!outcome.accepted) return false;
   if (outcome.refill) {
@@ -118,32 +121,33 @@ bool PageGridModel::Commit(int row, int column, std::string_view text) {
     return true;
   }
   texts_.Set(row, column, outcome.text);
-  if (outcome.addedEntry) {
+  const std::unique_ptr<GridPage> page = MakeGridPage(document_);
+  if (outcome.addedEntry && page != nullptr) {
     // The new entry's cells become editable and the row below becomes the entry row.
-    page_ = MakeGridPage(document_);
-    Resize();
-    for (int c = 1; c < size_.columns; ++c) Paint(row, c);
-    Paint(row + 1, 1);
+    Resize(*page);
+    for (int c = 1; c < size_.columns; ++c) Paint(*page, row, c);
+    Paint(*page, row + 1, 1);
   }
   return true;
 }
 
 bool PageGridModel::IsButtonCell(int row, int column) const {
-  return page_ != nullptr && page_->IsButtonCell(row, column);
+  return hasPage_ && IsGridButtonCell(document_, row, column);
 }
 
 void PageGridModel::PressButton(int row, int column) {
+  if (!hasPage_) return;
   const ButtonOutcome outcome = PressGridButton(document_, row, column);
   if (outcome.refill) Fill();
   if (outcome.messageColumn > 0) texts_.Set(row, outcome.messageColumn, outcome.message);
 }
 
 std::string PageGridModel::TypingText(int row) const {
-  return page_ != nullptr ? GridEntryTypingText(document_, row) : std::string();
+  return hasPage_ ? GridEntryTypingText(document_, row) : std::string();
 }
 
 void PageGridModel::Run(PageMenuAction action, int row) {
-  if (page_ == nullptr) return;
+  if (!hasPage_) return;
   if (action == PageMenuAction::kAddToFavorites) AddGridEntryToFavorites(document_, row);
   if (action == PageMenuAction::kDeleteItem && DeleteGridItem(document_, row)) Fill();
 }

@@ -43,7 +43,7 @@ class PageGridModel {
 
   // Fills the grid from the selected item's page; a selection without a page empties it.
   void Fill();
-  bool HasPage() const { return page_ != nullptr; }
+  bool HasPage() const { return hasPage_; }
   ItemKind Kind() const { return kind_; }
 
   // Rows and columns from 0, as the page counts them.
@@ -70,12 +70,15 @@ class PageGridModel {
   void Run(PageMenuAction action, int row);
 
  private:
-  void Resize();
-  void Paint(int row, int column);
+  void Resize(const GridPage& page);
+  void Paint(const GridPage& page, int row, int column);
   std::size_t Cell(int row, int column) const;
 
+  // The page is made afresh from the document's selection whenever it is asked: the item
+  // it shows may be gone by then (a removed graph or model), and no reference may outlive it.
   CMyDocument& document_;
-  std::unique_ptr<GridPage> page_;
+  bool hasPage_ = false;
+  bool titleRowShown_ = false;
   ItemKind kind_ = ItemKind::None;
   GridSize size_;
   PageTexts texts_;

@@ -1,6 +1,7 @@
 #include "shell/views/pages/page_table_model.h"
 
 #include <QBrush>
+#include <algorithm>
 #include <QColor>
 
 namespace orvella::shell {

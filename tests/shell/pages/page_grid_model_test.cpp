@@ -79,6 +79,21 @@ TEST_F(PageGridModelTest, PagesWithoutTitlesAndNothingSelected) {
   EXPECT_FALSE(grid.Commit(1, 1, "1"));
 }
 
+// A graph removed while its page shows: the page's texts stay, but nothing reaches the
+// graph that is gone.
+TEST_F(PageGridModelTest, RemovedGraphLeavesNoEditableCell) {
+  auto graph = std::make_unique<CGraph2D>();
+  graph->Set("x^2", "", GraphType2D::kRectangular, -3, 3);
+  ASSERT_TRUE(document.AddGraph(ItemKind::Graph2D, std::move(graph)));
+  grid.Fill();
+  EXPECT_TRUE(grid.IsCellEditable(2, 2));
+  prompter.answers.push_back({true, false});
+  document.RemoveSelectedItem();
+  EXPECT_EQ(grid.Text(2, 2), "x^2");
+  EXPECT_FALSE(grid.IsCellEditable(2, 2));
+  EXPECT_FALSE(grid.Commit(2, 2, "x^3"));
+}
+
 TEST_F(PageGridModelTest, MenuByKind) {
   struct Case {
     ItemKind kind;

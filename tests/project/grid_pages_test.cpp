@@ -282,6 +282,29 @@ TEST_F(GridPagesTest, ThreeDGraphDomainAndViewPoint) {
   EXPECT_FALSE(IsCellEditable(document, 7, 4));
 }
 
+TEST_F(GridPagesTest, DataGraphShowsItsReport) {
+  auto table = std::make_unique<CDataTable>();
+  table->SetName("T");
+  ASSERT_TRUE(document.AddTable(std::move(table)));
+  auto fitted = DataGraphOf(document.Tables().At(0), "fit");
+  auto report = std::make_unique<CResultReport>();
+  report->title = "Linear fit";
+  report->AddText("Equation: ", "y = a*x+b");
+  report->AddNumber("a = ", 2.5, true);
+  fitted->SetResults(std::move(report));
+  ASSERT_TRUE(document.AddGraph(ItemKind::DataGraph, std::move(fitted)));
+  ASSERT_TRUE(document.AddGraph(ItemKind::DataGraph, DataGraphOf(document.Tables().At(0), "bare")));
+  EXPECT_EQ(Fill().RowCount(), 0);  // a graph without a report shows an empty page
+  explorer.SelectNode(explorer.FindItemNode(ItemKind::DataGraph, "fit"));
+  const PageTexts texts = Fill();
+  EXPECT_EQ(texts.At(1, 1), "Linear fit");
+  EXPECT_EQ(texts.At(2, 1), "Equation: ");
+  EXPECT_EQ(texts.At(2, 2), "y = a*x+b");
+  EXPECT_EQ(texts.At(3, 1), "    a = ");
+  EXPECT_EQ(texts.At(3, 2), "2.5");
+  EXPECT_FALSE(IsCellEditable(document, 2, 2));
+}
+
 TEST_F(GridPagesTest, SolverModelPages) {
   OpenStore();
   Select(ItemKind::SolverModels, "Solver models");

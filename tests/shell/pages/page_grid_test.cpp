@@ -18,6 +18,7 @@
 #include "shell/views/worksheet_slot.h"
 #include "shell/widgets/project_explorer.h"
 #include "shell_fixture.h"
+#include "shell_screenshot.h"
 
 using namespace orvella;
 using orvella::test::DialogWatchdog;
@@ -200,6 +201,7 @@ class PageGridTest : public QObject {
     QCOMPARE(Shown(4, 4), QString("90"));
     QCOMPARE(surface.ViewTheta(), 1.5707963267948966);
     QVERIFY(!EditorOpensAt(7, 4));
+    QVERIFY(test::SaveTourPicture(Window(), "pages-3d-graph"));
   }
 
   void double_click_on_predefined_conversions() {
@@ -286,6 +288,7 @@ class PageGridTest : public QObject {
     QTest::mouseClick(calculate, Qt::LeftButton);
     QVERIFY(qAbs(Shown(3, 2).toDouble() + 1.41421356) < 1e-3);
     QVERIFY(Worksheet().Editor().Text().find("Solver solution") != std::string::npos);
+    QVERIFY(test::SaveTourPicture(Window(), "pages-solver-model"));
   }
 };
 

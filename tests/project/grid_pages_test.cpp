@@ -265,6 +265,22 @@ TEST_F(GridPagesTest, TwoDGraphExpressionAndDomain) {
   EXPECT_GT(frame.plot2DRedraws, 0);
 }
 
+TEST_F(GridPagesTest, ParametricGraphHasASecondExpression) {
+  auto graph = std::make_unique<CGraph2D>();
+  graph->Set("cos(t)", "sin(t)", GraphType2D::kParametric, 0, 6);
+  ASSERT_TRUE(document.AddGraph(ItemKind::Graph2D, std::move(graph)));
+  const PageTexts texts = Fill();
+  EXPECT_EQ(texts.At(2, 1), "x = ");
+  EXPECT_EQ(texts.At(3, 1), "y = ");
+  EXPECT_EQ(texts.At(3, 2), "sin(t)");
+  EXPECT_TRUE(IsCellEditable(document, 3, 2));
+  EXPECT_EQ(Edit(3, 2, "x+1").text.front(), '#');  // only t is on
+  EXPECT_EQ(Edit(3, 2, "2*sin(t)").text, "2*sin(t)");
+  EXPECT_EQ(document.FunctionPlot().Graph(0).Expr2(), "2*sin(t)");
+  EXPECT_EQ(document.FunctionPlot().Graph(0).Expr1(), "cos(t)");
+  EXPECT_EQ(explorer.NodeText(explorer.selected), document.FunctionPlot().Graph(0).Label());
+}
+
 TEST_F(GridPagesTest, ThreeDGraphDomainAndViewPoint) {
   ASSERT_TRUE(document.AddGraph3D(std::make_unique<CGraph3D>()));
   const CGraph3D& graph = document.Plot3D().Graph(0);

@@ -10,6 +10,8 @@ namespace orvella {
 namespace {
 
 constexpr int kTitleRowHeight = 25;
+// Wider than any screen; a stored width beyond it is a damaged record.
+constexpr int kWidestColumn = 4000;
 
 constexpr std::array<PageMenuEntry, 4> kUnboundMenu{{{"Cut", PageMenuAction::kNone},
                                                      {"Copy", PageMenuAction::kNone},
@@ -67,15 +69,26 @@ void PageGridModel::Fill() {
   }
 }
 
+// The layout as the settings hold it; a stored record may say anything.
+const DataViewLayout* PageGridModel::Layout() const {
+  const int code = ItemKindCode(kind_);
+  return code >= 0 && code < kDataViewLayoutCount ? &document_.Settings().viewLayouts[code] : nullptr;
+}
+
+int PageGridModel::LayoutColumnCount() const {
+  const DataViewLayout* layout = Layout();
+  if (layout == nullptr) return 0;
+  return std::clamp<int>(layout->columnCount, 0, static_cast<int>(layout->columnWidth.size()));
+}
+
 void PageGridModel::Resize(const GridPage& page) {
-  const DataViewLayout& layout = document_.Settings().viewLayouts[ItemKindCode(kind_)];
   const GridSize old = size_;
-  size_ = PageGridSize(page.EntryCount(), layout.columnCount, size_);
+  size_ = PageGridSize(page.EntryCount(), LayoutColumnCount(), size_);
   if (old.rows == size_.rows && old.columns == size_.columns) return;
   std::vector<bool> painted(static_cast<std::size_t>(size_.rows) * size_.columns, false);
   for (int row = 0; row < std::min(old.rows, size_.rows); ++row) {
     for (int column = 0; column < std::min(old.columns, size_.columns); ++column) {
-      painted[static_cast<std::size_t>(row) * size_.columns + column] = editable_[Cell(row, column)];
+      painted[Cell(row, column)] = editable_[static_cast<std::size_t>(row) * old.columns + column];
     }
   }
   editable_ = std::move(painted);
@@ -103,9 +116,8 @@ int PageGridModel::TitleRowHeight() const {
 
 int PageGridModel::ColumnWidth(int column) const {
   if (column == 0) return 0;
-  const DataViewLayout& layout = document_.Settings().viewLayouts[ItemKindCode(kind_)];
-  const int count = std::min<int>(layout.columnCount, static_cast<int>(layout.columnWidth.size()));
-  return column <= count ? layout.columnWidth[static_cast<std::size_t>(column - 1)] : -1;
+  if (column > LayoutColumnCount()) return -1;
+  return std::clamp(Layout()->columnWidth[static_cast<std::size_t>(column - 1)], 0, kWidestColumn);
 }
 
 bool PageGridModel::IsCellEditable(int row, int column) const {

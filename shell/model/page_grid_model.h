@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "project/data_view_layout.h"
 #include "project/item_kind.h"
 #include "project/pages/grid_pages.h"
 
@@ -70,6 +71,8 @@ class PageGridModel {
   void Run(PageMenuAction action, int row);
 
  private:
+  const DataViewLayout* Layout() const;
+  int LayoutColumnCount() const;
   void Resize(const GridPage& page);
   void Paint(const GridPage& page, int row, int column);
   std::size_t Cell(int row, int column) const;

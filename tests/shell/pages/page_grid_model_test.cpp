@@ -48,6 +48,30 @@ TEST_F(PageGridModelTest, EntryRowIsPaintedOnlyAsTheRulesSay) {
   EXPECT_EQ(grid.Text(1, 3), "0");  // the old text stays
 }
 
+// A grid that grows keeps what each cell was painted; a damaged stored layout gives no
+// absurd column count or width.
+TEST_F(PageGridModelTest, GrowingGridAndDamagedLayout) {
+  DataViewLayout& layout = document.Settings().viewLayouts[ItemKindCode(ItemKind::Variables)];
+  layout.columnCount = 1 << 30;
+  layout.columnWidth[1] = -40;
+  Select(ItemKind::Variables, "Variables");
+  EXPECT_EQ(grid.ColumnWidth(2), 0);
+  EXPECT_EQ(grid.ColumnWidth(6), -1);
+  layout.columnCount = 2;
+  for (int i = 0; i < 60; ++i) {
+    ASSERT_TRUE(grid.Commit(i + 1, 1, "v" + std::to_string(i))) << i;
+  }
+  EXPECT_EQ(grid.RowCount(), 110);
+  EXPECT_EQ(grid.ColumnCount(), 4);  // from 100 x 7 to n + 50 rows and the layout's 2 + 2
+  for (int row = 1; row <= 60; ++row) {
+    EXPECT_TRUE(grid.PaintedEditable(row, 1)) << row;
+    EXPECT_TRUE(grid.PaintedEditable(row, 2)) << row;
+    EXPECT_FALSE(grid.PaintedEditable(row, 3)) << row;
+  }
+  EXPECT_TRUE(grid.PaintedEditable(61, 1));
+  EXPECT_FALSE(grid.PaintedEditable(62, 1));
+}
+
 TEST_F(PageGridModelTest, CellsKeepTheirTextsUntilTheNextFill) {
   ASSERT_EQ(symbols.AddOrSetVariable(document.Engine(), "v", 1, true), kNoError);
   Select(ItemKind::Variables, "Variables");

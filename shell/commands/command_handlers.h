@@ -71,6 +71,13 @@ void WorksheetOptions(CommandHost& host);
 bool WorksheetShown(const CommandHost& host);
 }  // namespace worksheet_commands
 
+namespace page_commands {
+void DeleteItem(CommandHost& host);
+bool CanDeleteItem(const CommandHost& host);
+void AddToFavorites(CommandHost& host);
+bool CanAddToFavorites(const CommandHost& host);
+}  // namespace page_commands
+
 namespace help_commands {
 void Contents(CommandHost& host);
 void Homepage(CommandHost& host);

@@ -15,6 +15,7 @@
 #include "analysis/data_table.h"
 #include "project/linear_fit_command.h"
 #include "project/my_document.h"
+#include "platform/qt/qt_prompter.h"
 #include "platform/settings_keys.h"
 #include "shell/commands/command_ids.h"
 #include "shell/commands/command_set.h"
@@ -270,6 +271,62 @@ class Plot2DViewTest : public QObject {
     QVERIFY(!(plot.range == before));
     QVERIFY(Window().Commands().Trigger(shell::cmd::kZoomOriginal));
     QCOMPARE(plot.range, before);
+  }
+
+  // Pictures for the tour: the function plot with the three kinds of graph, the graph
+  // dialog, and a data plot with its fitted line.
+  void tour_pictures() {
+    DialogWatchdog watchdog;
+    shell::CPlotView& view = StartWithPlot();
+    CMyDocument& document = Document();
+    document.AddGraph(ItemKind::Graph2D, Graph(GraphType2D::kRectangular, "sin(x)*3"));
+    document.AddGraph(ItemKind::Graph2D,
+                      Graph(GraphType2D::kPolar, "2+cos(3*t)", "", 0, 6.2832));
+    document.AddGraph(ItemKind::Graph2D,
+                      Graph(GraphType2D::kParametric, "6*cos(t)", "4*sin(2*t)", 0, 6.2832));
+    document.FunctionPlot().SetRange(-10, 10, -7, 7);
+    auto& explorer = Window().Explorer();
+    explorer.SelectNode(explorer.FindItemNode(ItemKind::Graph2D, "y = sin(x)*3"));
+    view.repaint();
+    QVERIFY(test::SaveTourPicture(Window(), "plot2d-01-function-plot"));
+    watchdog.Expect([](QWidget& dialog) {
+      test::SaveTourPicture(dialog, "plot2d-02-graph-properties");
+      static_cast<QDialog&>(dialog).reject();
+    });
+    QVERIFY(Window().Commands().Trigger(shell::cmd::kProperties));
+    watchdog.Expect([](QWidget& dialog) {
+      test::SaveTourPicture(dialog, "plot2d-03-plot-options");
+      dialog.findChild<QTabWidget*>()->setCurrentIndex(1);
+      test::SaveTourPicture(dialog, "plot2d-04-plot-options-axes");
+      static_cast<QDialog&>(dialog).reject();
+    });
+    QVERIFY(Window().Commands().Trigger(shell::cmd::kPlot2DOptions));
+    watchdog.Expect([](QWidget& dialog) {
+      test::SaveTourPicture(dialog, "plot2d-05-copy-plot");
+      static_cast<QDialog&>(dialog).reject();
+    });
+    view.CopyPlot();
+    QTRY_VERIFY(watchdog.AllAnswered());
+
+    auto table = std::make_unique<CDataTable>();
+    table->SetUpColumns(TableLayout::kXY, 2, 8);
+    const double ys[] = {1.1, 2.9, 5.2, 6.8, 9.1, 11.2, 12.8, 15.1};
+    for (int row = 0; row < 8; ++row) {
+      table->SetCell(0, row, row);
+      table->SetCell(1, row, ys[row]);
+    }
+    table->SetName("Measured");
+    document.AddTable(std::move(table));
+    explorer.SelectNode(explorer.FindItemNode(ItemKind::DataTable, "Measured"));
+    platform::QtPrompter prompter(&Window(), "Orvella Math Toolkit");
+    QCOMPARE(RunLinearFit(document, prompter, 0), kNoError);
+    QCOMPARE(document.DataPlot().GraphCount(), 1);
+    explorer.SelectNode(
+        explorer.FindItemNode(ItemKind::DataGraph, document.DataPlot().Graph(0).Label()));
+    QCOMPARE(view.Shown(), PlotWindow::Data);
+    view.repaint();
+    QVERIFY(test::SaveTourPicture(Window(), "plot2d-06-data-plot-fit"));
+    QCOMPARE(watchdog.Unexpected(), QString());
   }
 
   void failing_graph_shows_the_error_image_in_the_explorer() {

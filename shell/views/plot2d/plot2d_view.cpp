@@ -183,9 +183,12 @@ void CPlotView::wheelEvent(QWheelEvent* event) {
 void CPlotView::contextMenuEvent(QContextMenuEvent* event) {
   EnsurePicture();
   PlotContextMenu menu;
+  const PixelPoint pixel{event->pos().x(), event->pos().y()};
+  // "Recenter" centres on the point clicked.
+  emit pointerText(ToQt(model_.PointerMoved(pixel)));
   {
     platform::QPainterDevice screen(picture_);
-    menu = model_.RightClick({event->pos().x(), event->pos().y()}, screen);
+    menu = model_.RightClick(pixel, screen);
   }
   update();
   if (commands_.updateStates) commands_.updateStates();

@@ -11,6 +11,12 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QWheelEvent>
+#include <QContextMenuEvent>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPainter>
+#include <QPrinter>
+#include <QTimer>
 
 #include "analysis/data_table.h"
 #include "project/linear_fit_command.h"
@@ -20,6 +26,7 @@
 #include "shell/commands/command_ids.h"
 #include "shell/commands/command_set.h"
 #include "shell/main_window.h"
+#include "shell/printing/print_source.h"
 #include "shell/views/data_window.h"
 #include "shell/views/plot2d/plot2d_slot.h"
 #include "shell/views/plot2d/plot2d_view.h"
@@ -327,6 +334,66 @@ class Plot2DViewTest : public QObject {
     view.repaint();
     QVERIFY(test::SaveTourPicture(Window(), "plot2d-06-data-plot-fit"));
     QCOMPARE(watchdog.Unexpected(), QString());
+  }
+
+  void trace_follows_the_selected_graph_without_drawing_the_plot() {
+    shell::CPlotView& view = StartWithPlot();
+    Document().AddGraph(ItemKind::Graph2D, Graph(GraphType2D::kRectangular, "x^2/4"));
+    auto& explorer = Window().Explorer();
+    explorer.SelectNode(explorer.FindItemNode(ItemKind::Graph2D, "y = x^2/4"));
+    view.repaint();
+    view.SetTrace(true);
+    const int drawn = view.DrawCount();
+    const PixelPoint at = Document().FunctionPlot().WorldToScreen(2, 9);
+    QTest::mouseMove(&view, QPoint(at.x, at.y));
+    view.repaint();
+    const QString text = PointerPane(Window());
+    QVERIFY2(text.contains("f(x) = "), qPrintable(text));
+    const double x = text.section('=', 1, 1).section(',', 0, 0).toDouble();
+    const double y = text.section('=', 2, 2).toDouble();
+    QVERIFY(std::abs(y - x * x / 4) < 0.02);
+    QCOMPARE(view.DrawCount(), drawn);
+  }
+
+  void right_click_on_the_plot_opens_the_plot_menu() {
+    shell::CPlotView& view = StartWithPlot();
+    QStringList entries;
+    QTimer::singleShot(50, [&entries] {
+      QWidget* popup = QApplication::activePopupWidget();
+      if (popup == nullptr) return;
+      for (QAction* action : popup->actions()) {
+        if (!action->isSeparator()) entries << action->text();
+        if (action->menu() != nullptr) {
+          for (QAction* sub : action->menu()->actions()) entries << "Axis/" + sub->text();
+        }
+      }
+      popup->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20), view.mapToGlobal(QPoint(20, 20)));
+    QApplication::sendEvent(&view, &event);
+    QCOMPARE(entries, QStringList({"Add Graph", "Recenter", "Zoom In", "Zoom Out", "Zoom Original",
+                                   "Show Grid", "Axis", "Axis/Normal", "Axis/Frame", "Axis/None",
+                                   "Axis/Boxed", "Plot Options...", "Copy", "Trace"}));
+  }
+
+  void the_function_plot_prints_on_a_page() {
+    shell::Program& program = home_->Start();
+    Document().AddGraph(ItemKind::Graph2D, Graph(GraphType2D::kRectangular, "sin(x)"));
+    shell::PrintSource* pages = program.Window().Data().Provider(shell::ViewId::Plot2D)->Printing();
+    QVERIFY(pages != nullptr);
+    const auto print = [&](const QString& file, bool withPlot) {
+      QPrinter printer(QPrinter::HighResolution);
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(file);
+      QCOMPARE(pages->Paginate(printer), 1);
+      QPainter painter(&printer);
+      if (withPlot) pages->PrintPage(painter, printer, 1);
+    };
+    print(home_->Path("blank.pdf"), false);
+    print(home_->Path("plot.pdf"), true);
+    // Axes, labels, grid and the curve: far more than an empty page holds.
+    QVERIFY(QFileInfo(home_->Path("plot.pdf")).size() >
+            QFileInfo(home_->Path("blank.pdf")).size() + 3000);
   }
 
   void failing_graph_shows_the_error_image_in_the_explorer() {

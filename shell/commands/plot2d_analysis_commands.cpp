@@ -16,8 +16,8 @@ namespace orvella::shell::plot2d_commands {
 namespace {
 
 double LastPointerX(const CommandHost& host) {
-  const CPlotView* view = Plot2DView(host.views);
-  return view != nullptr ? const_cast<CPlotView*>(view)->Model().LastPointer().x : 0.0;
+  CPlotView* view = Plot2DView(host.views);
+  return view != nullptr ? view->Model().LastPointer().x : 0.0;
 }
 
 // Opens the dialog of `Dialog` over `model`; OK confirms through the document.

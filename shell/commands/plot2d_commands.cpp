@@ -96,9 +96,9 @@ void ChangeAxes(CommandHost& host, bool dataPlot, Change change) {
   Redraw(host);
 }
 
+// The host is const for the enabling rules; the document it refers to is not.
 const CPlotAxes& AxesOf(const CommandHost& host, bool dataPlot) {
-  auto& document = const_cast<CMyDocument&>(host.document);
-  return dataPlot ? document.DataPlot().axes : document.FunctionPlot().axes;
+  return dataPlot ? host.document.DataPlot().axes : host.document.FunctionPlot().axes;
 }
 
 }  // namespace
@@ -134,7 +134,7 @@ void GraphProperties(CommandHost& host) {
 }
 
 bool HasGraphProperties(const CommandHost& host) {
-  return SelectedGraph(const_cast<CMyDocument&>(host.document)).graph != nullptr;
+  return SelectedGraph(host.document).graph != nullptr;
 }
 
 void PlotOptions(CommandHost& host) { EditPlotOptions(host, false); }

@@ -13,6 +13,7 @@
 #include <QWheelEvent>
 #include <QContextMenuEvent>
 #include <QFileInfo>
+#include <QFontDialog>
 #include <QMenu>
 #include <QPainter>
 #include <QPrinter>
@@ -186,6 +187,31 @@ class Plot2DViewTest : public QObject {
     QCOMPARE(plot.range.xMax, 30.0);
     QCOMPARE(plot.steps, 800);
     QCOMPARE(plot.axes.xTickInterval, 5.0);
+  }
+
+  void plot_font_applies_at_once_even_when_the_sheet_is_cancelled() {
+    DialogWatchdog watchdog;
+    StartWithPlot();
+    watchdog.Expect([](QWidget& dialog) {
+      dialog.findChild<QTabWidget*>()->setCurrentIndex(1);
+      QTest::mouseClick(dialog.findChild<QPushButton*>("PlotFont"), Qt::LeftButton);
+      static_cast<QDialog&>(dialog).reject();
+    });
+    watchdog.Expect([](QWidget& chooser) {
+      QFont font("Liberation Sans");
+      font.setPointSize(12);
+      font.setBold(true);
+      qobject_cast<QFontDialog*>(&chooser)->setCurrentFont(font);
+      static_cast<QDialog&>(chooser).accept();
+    });
+    QVERIFY(Window().Commands().Trigger(shell::cmd::kPlot2DOptions));
+    QTRY_VERIFY(watchdog.AllAnswered());
+    const FontRecord& font = Document().FunctionPlot().axes.tickLabel.font;
+    QCOMPARE(QString::fromUtf8(font.FaceName().data(), font.FaceName().size()),
+             QString("Liberation Sans"));
+    QCOMPARE(font.weight, 700);
+    QVERIFY(font.height < -12);  // 12 points in pixels, as a character height
+    QVERIFY(Document().IsModified());
   }
 
   void copy_dialog_stores_format_and_size_and_opens_with_them() {

@@ -182,6 +182,30 @@ TEST(PlotOptionsModel, ApplyKeepsStepsDrawableAndSharesDataSettingsWithThePrevie
   EXPECT_EQ(data.range.xMin, -10);
 }
 
+TEST(PlotOptionsModel, SetAsDefaultChecksThenWritesTheSection) {
+  platform::MemorySettingsStore store;
+  CPlot2D defaults;
+  PlotOptionsFields fields = FieldsOfPlot(defaults, true);
+  fields.yTick = 0;
+  ASSERT_TRUE(SetPlotOptionsDefault(fields, defaults, store, kDataPlotSection).has_value());
+  fields.yTick = 0.5;
+  fields.autoTicks = false;
+  fields.steps = 250;
+  fields.axisType = AxisType::kFrame;
+  fields.axisPen.colour = -1;
+  EXPECT_FALSE(SetPlotOptionsDefault(fields, defaults, store, kDataPlotSection).has_value());
+  CPlot2D reread;
+  ReadPlotDefaults(store, kDataPlotSection, reread);
+  EXPECT_EQ(reread.steps, 250);
+  EXPECT_EQ(reread.axes.yTickInterval, 0.5);
+  EXPECT_FALSE(reread.axes.autoTicks);
+  EXPECT_EQ(reread.axes.axisType, AxisType::kFrame);
+  EXPECT_EQ(reread.axes.axisPen.Colour(), -1);
+  CPlot2D functionPlot;
+  ReadPlotDefaults(store, kFunctionPlotSection, functionPlot);
+  EXPECT_EQ(functionPlot.steps, 400) << "the other section is untouched";
+}
+
 TEST(CopyPlotModel, StoredChoicesOpenAndAreStored) {
   const CopyPlotFields fresh = CopyFieldsFromSettings({});
   EXPECT_FALSE(fresh.asBitmap);

@@ -97,6 +97,11 @@ template <bool dataPlot, int type>
 void SetAxisType(CommandHost& host);
 template <bool dataPlot, int type>
 bool IsAxisType(const CommandHost& host);
+// The graph analyses: each opens its dialog; enabled while a 2-D graph is selected.
+template <int command>
+void Analyse(CommandHost& host);
+bool CanAnalyse(const CommandHost& host);
+void DrawDerivative(CommandHost& host);
 }  // namespace plot2d_commands
 
 }  // namespace orvella::shell

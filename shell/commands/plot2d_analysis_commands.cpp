@@ -5,7 +5,6 @@
 #include "shell/commands/command_handlers.h"
 #include "shell/commands/command_ids.h"
 #include "shell/dialogs/graph2d/analysis_dialogs.h"
-#include "shell/dialogs/results_dialog.h"
 #include "shell/help/help_viewer.h"
 #include "shell/main_window.h"
 #include "shell/views/data_window.h"
@@ -23,15 +22,10 @@ double LastPointerX(const CommandHost& host) {
 // Opens the dialog of `Dialog` over `model`; OK confirms through the document.
 template <typename Dialog, typename Model>
 void RunDialog(CommandHost& host, Model& model) {
-  QtResultsWindow results(&host.window, [&host] {
-    if (host.views.IsShown(ViewId::Worksheet)) return;
-    host.views.ShowSingleView(host.views.CurrentLayout().viewFlags | kViewWorkspace);
-  });
-  results.SetPrinting(&host.printing);
   AnalysisDialogServices services{
       host.prompter,
-      [&host, &model, &results] {
-        return ConfirmAnalysisDialog(host.document, model, host.prompter, results);
+      [&host, &model] {
+        return ConfirmAnalysisDialog(host.document, model, host.prompter, host.results);
       },
       [&host] { host.help.ShowHelp(kGraphAnalysisHelpTopic); }};
   Dialog dialog(model, std::move(services), &host.window);

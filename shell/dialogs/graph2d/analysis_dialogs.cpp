@@ -31,7 +31,7 @@ QComboBox* ExpressionList(const std::vector<std::string>& choices, const std::st
 
 }  // namespace
 
-AnalysisDialog::AnalysisDialog(std::string_view title, AnalysisDialogServices services,
+GraphAnalysisDialog::GraphAnalysisDialog(std::string_view title, AnalysisDialogServices services,
                                QWidget* parent)
     : QDialog(parent), services_(std::move(services)) {
   setObjectName("AnalysisDialog");
@@ -41,7 +41,7 @@ AnalysisDialog::AnalysisDialog(std::string_view title, AnalysisDialogServices se
   layout->addLayout(form_);
 }
 
-void AnalysisDialog::AddButtons() {
+void GraphAnalysisDialog::AddButtons() {
   auto* buttons = new QDialogButtonBox(
       QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -52,7 +52,7 @@ void AnalysisDialog::AddButtons() {
   static_cast<QVBoxLayout*>(layout())->addWidget(buttons);
 }
 
-void AnalysisDialog::AddIntervalRows(const IntervalFields& fields, bool withAccuracy) {
+void GraphAnalysisDialog::AddIntervalRows(const IntervalFields& fields, bool withAccuracy) {
   min_ = MakeNumberBox(fields.min, this, "Min");
   max_ = MakeNumberBox(fields.max, this, "Max");
   steps_ = MakeNumberBox(fields.steps, this, "Steps");
@@ -68,14 +68,14 @@ void AnalysisDialog::AddIntervalRows(const IntervalFields& fields, bool withAccu
   Focusable(AnalysisField::kAccuracy, accuracy_);
 }
 
-void AnalysisDialog::ReadInterval(IntervalFields& fields) const {
+void GraphAnalysisDialog::ReadInterval(IntervalFields& fields) const {
   fields.min = NumberOf(*min_);
   fields.max = NumberOf(*max_);
   fields.steps = NumberOf(*steps_);
   if (accuracy_ != nullptr) fields.accuracy = NumberOf(*accuracy_);
 }
 
-void AnalysisDialog::accept() {
+void GraphAnalysisDialog::accept() {
   ReadFields();
   const FieldCheck check = services_.confirm ? services_.confirm() : Passed();
   if (check.Passed()) {
@@ -91,7 +91,7 @@ void AnalysisDialog::accept() {
 
 PointAnalysisDialog::PointAnalysisDialog(CPointDialogModel& model, AnalysisDialogServices services,
                                          QWidget* parent)
-    : AnalysisDialog(model.Title(), std::move(services), parent), model_(model) {
+    : GraphAnalysisDialog(model.Title(), std::move(services), parent), model_(model) {
   expression_ = ExpressionList(model.Expressions(), model.expression, this, "Equation");
   x_ = MakeNumberBox(model.x, this, "X");
   Form().addRow("Equation", expression_);
@@ -108,7 +108,7 @@ void PointAnalysisDialog::ReadFields() {
 
 TwoCurveAnalysisDialog::TwoCurveAnalysisDialog(CTwoCurveDialogModel& model,
                                                AnalysisDialogServices services, QWidget* parent)
-    : AnalysisDialog(model.Title(), std::move(services), parent), model_(model) {
+    : GraphAnalysisDialog(model.Title(), std::move(services), parent), model_(model) {
   y1_ = ExpressionList(model.Choices(), model.y1, this, "Y1");
   y2_ = ExpressionList(model.Choices(), model.y2, this, "Y2");
   Form().addRow("y1 = ", y1_);
@@ -127,7 +127,7 @@ void TwoCurveAnalysisDialog::ReadFields() {
 
 OneCurveAnalysisDialog::OneCurveAnalysisDialog(COneCurveDialogModel& model,
                                                AnalysisDialogServices services, QWidget* parent)
-    : AnalysisDialog(model.Title(), std::move(services), parent), model_(model) {
+    : GraphAnalysisDialog(model.Title(), std::move(services), parent), model_(model) {
   expression_ = ExpressionList(model.Expressions(), model.expression, this, "Equation");
   Form().addRow("Equation", expression_);
   Focusable(AnalysisField::kExpression, expression_);

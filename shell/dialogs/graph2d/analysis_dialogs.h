@@ -30,14 +30,14 @@ struct AnalysisDialogServices {
 };
 
 // What the three share: the title, the buttons, and showing a refused check.
-class AnalysisDialog : public QDialog {
+class GraphAnalysisDialog : public QDialog {
   Q_OBJECT
 
  public:
   void accept() override;
 
  protected:
-  AnalysisDialog(std::string_view title, AnalysisDialogServices services, QWidget* parent);
+  GraphAnalysisDialog(std::string_view title, AnalysisDialogServices services, QWidget* parent);
   // The boxes into the model, before the check.
   virtual void ReadFields() = 0;
   // The form the dialog's rows go into; the buttons follow it.
@@ -57,7 +57,7 @@ class AnalysisDialog : public QDialog {
   QLineEdit* accuracy_ = nullptr;
 };
 
-class PointAnalysisDialog final : public AnalysisDialog {
+class PointAnalysisDialog final : public GraphAnalysisDialog {
   Q_OBJECT
 
  public:
@@ -70,7 +70,7 @@ class PointAnalysisDialog final : public AnalysisDialog {
   QLineEdit* x_;
 };
 
-class TwoCurveAnalysisDialog final : public AnalysisDialog {
+class TwoCurveAnalysisDialog final : public GraphAnalysisDialog {
   Q_OBJECT
 
  public:
@@ -84,7 +84,7 @@ class TwoCurveAnalysisDialog final : public AnalysisDialog {
   QComboBox* y2_;
 };
 
-class OneCurveAnalysisDialog final : public AnalysisDialog {
+class OneCurveAnalysisDialog final : public GraphAnalysisDialog {
   Q_OBJECT
 
  public:

@@ -2,6 +2,8 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -57,6 +59,16 @@ class Plot2DAnalysisTest : public QObject {
         ItemKind::Graph2D, "y = " + std::string(*expressions.begin())));
   }
   CMyDocument& Document() { return home_->Running().Document(); }
+  QAction* PlotMenuAction(const QString& text) {
+    Commands().UpdateStates();
+    for (QAction* menu : home_->Running().Window().menuBar()->actions()) {
+      if (menu->text().remove('&') != "2D Plot" || menu->menu() == nullptr) continue;
+      for (QAction* action : menu->menu()->actions()) {
+        if (action->text() == text) return action;
+      }
+    }
+    return nullptr;
+  }
   shell::CommandSet& Commands() { return home_->Running().Window().Commands(); }
 
   std::unique_ptr<test::ProgramHome> home_;
@@ -81,7 +93,7 @@ class Plot2DAnalysisTest : public QObject {
 
   void two_equal_curves_are_refused_and_the_report_is_shown() {
     DialogWatchdog watchdog;
-    StartWithGraphs({"x^2-4", "X^2-4"});
+    StartWithGraphs({"x^2-4", "x+1"});
     QString title;
     watchdog.Expect([&](QWidget& dialog) {
       title = dialog.windowTitle();
@@ -100,7 +112,8 @@ class Plot2DAnalysisTest : public QObject {
     QVERIFY(Commands().Trigger(shell::cmd::kFindArea));
     QTRY_VERIFY(watchdog.AllAnswered());
     QCOMPARE(title, QString("Find area between two curves"));
-    QVERIFY(watchdog.Seen()[1].endsWith("|The two equations must be different"));
+    QVERIFY2(watchdog.Seen()[1].endsWith("|The two equations must be different"),
+             qPrintable(watchdog.Seen().join("\n")));
     const CResultReport& report = Document().Report();
     QCOMPARE(QString::fromStdString(report.title), QString("Area between two curves"));
     bool areaFound = false;
@@ -129,7 +142,10 @@ class Plot2DAnalysisTest : public QObject {
       test::SaveTourPicture(home_->Running().Window(), "plot2d-09-analysis-over-the-window");
       static_cast<QDialog&>(results).accept();
     });
-    QVERIFY(Commands().Trigger(shell::cmd::kAnalyze));
+    // "Analyze" of the data-analysis menu has the same number; this is the 2D Plot menu's.
+    QAction* analyze = PlotMenuAction("Analyze...");
+    QVERIFY(analyze != nullptr && analyze->isEnabled());
+    analyze->trigger();
     QTRY_VERIFY(watchdog.AllAnswered());
     QCOMPARE(QString::fromStdString(Document().Report().title), QString("Graph Analysis: "));
 

@@ -173,6 +173,8 @@ void CPlotView::wheelEvent(QWheelEvent* event) {
   EnsurePicture();
   const PixelPoint pixel = PixelOf(event->position());
   ZoomAtPixel(model_.ShownPlot(), pixel, notches);
+  // The range is part of the project.
+  document_.SetModifiedFlag(true);
   emit pointerText(ToQt(model_.PointerMoved(pixel)));
   stale_ = true;
   if (trace_) UpdateTrace(pixel);

@@ -91,6 +91,16 @@ class Plot2DAnalysisTest : public QObject {
     }
   }
 
+  void draw_derivative_adds_the_dotted_derivative() {
+    StartWithGraphs({"x^3"});
+    QVERIFY(Commands().Trigger(shell::cmd::kDrawDerivative));
+    const CPlot2D& plot = Document().FunctionPlot();
+    QCOMPARE(plot.GraphCount(), 2);
+    QCOMPARE(plot.Graph(1).Style(), kPenDot);
+    QVERIFY(home_->Running().Window().Explorer().FindItemNode(ItemKind::Graph2D,
+                                                              plot.Graph(1).Label()) != kNoNode);
+  }
+
   void two_equal_curves_are_refused_and_the_report_is_shown() {
     DialogWatchdog watchdog;
     StartWithGraphs({"x^2-4", "x+1"});

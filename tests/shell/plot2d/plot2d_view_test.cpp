@@ -262,6 +262,9 @@ class Plot2DViewTest : public QObject {
     view.repaint();
     const CPlot2D& plot = Document().FunctionPlot();
     const PixelPoint onLine = plot.WorldToScreen(5, 5);  // on y = x, far from y = x^2
+    // The picture has the window's pixels at its device pixel ratio.
+    QCOMPARE(view.Picture().size(), view.size() * view.devicePixelRatioF());
+    QCOMPARE(view.Picture().devicePixelRatio(), view.devicePixelRatioF());
     const int drawn = view.DrawCount();
     QTest::mouseMove(&view, QPoint(onLine.x + 30, onLine.y - 40));
     QVERIFY(PointerPane(Window()).startsWith(" x = "));

@@ -59,14 +59,17 @@ void CPlotView::Refresh() {
 }
 
 void CPlotView::EnsurePicture() {
-  const qreal ratio = devicePixelRatioF();
-  const QSize pixels = size() * ratio;
-  if (picture_.size() != pixels || picture_.devicePixelRatio() != ratio) stale_ = true;
-  if (stale_) DrawPicture();
+  // Between paints the picture keeps the ratio it was painted at.
+  EnsurePicture(picture_.isNull() ? devicePixelRatioF() : picture_.devicePixelRatio());
 }
 
-void CPlotView::DrawPicture() {
-  const qreal ratio = devicePixelRatioF();
+void CPlotView::EnsurePicture(qreal ratio) {
+  const QSize pixels = size() * ratio;
+  if (picture_.size() != pixels || picture_.devicePixelRatio() != ratio) stale_ = true;
+  if (stale_) DrawPicture(ratio);
+}
+
+void CPlotView::DrawPicture(qreal ratio) {
   picture_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
   picture_.setDevicePixelRatio(ratio);
   stale_ = false;
@@ -103,8 +106,9 @@ void CPlotView::ShowFailures(const std::set<int>& failed) {
 }
 
 void CPlotView::paintEvent(QPaintEvent* /*event*/) {
-  EnsurePicture();
   QPainter painter(this);
+  // The target's ratio: the screen's, or a picture's when the window is rendered into one.
+  EnsurePicture(painter.device()->devicePixelRatioF());
   painter.drawImage(0, 0, picture_);
   if (!traced_) return;
   // The crosshair lies over the picture, so moving it never draws the plot again.

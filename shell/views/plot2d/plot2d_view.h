@@ -84,8 +84,9 @@ class CPlotView final : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void DrawPicture();
+  void DrawPicture(qreal ratio);
   void EnsurePicture();
+  void EnsurePicture(qreal ratio);
   void ShowFailures(const std::set<int>& failed);
   void ShowPlotMenu(const PlotContextMenu& menu, const QPoint& globalPos);
   void UpdateTrace(PixelPoint pixel);

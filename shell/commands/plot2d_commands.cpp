@@ -3,6 +3,8 @@
 #include "graphing/plot2d_defaults.h"
 #include "project/my_document.h"
 #include "shell/commands/command_handlers.h"
+#include "shell/commands/command_ids.h"
+#include "shell/commands/command_row.h"
 #include "shell/dialogs/graph2d/graph2d_dialog.h"
 #include "shell/dialogs/graph2d/plot_options_dialog.h"
 #include "shell/help/help_viewer.h"
@@ -29,6 +31,17 @@ struct EditedGraph {
   CGraph2D* graph = nullptr;
   ItemKind kind = ItemKind::None;
 };
+
+// The 3D Plot menu's "Graph Properties...", while it has a handler of its own.
+const CommandRow* Graph3DPropertiesRow() {
+  for (const CommandRow& row : CommandTable()) {
+    if (row.id == cmd::kProperties && row.place == "3D Plot" && row.run != nullptr &&
+        row.run != &GraphProperties) {
+      return &row;
+    }
+  }
+  return nullptr;
+}
 
 EditedGraph SelectedGraph(CMyDocument& document) {
   const DocumentSelection& selection = document.Selection();
@@ -116,7 +129,11 @@ void Add2DGraph(CommandHost& host) {
 void GraphProperties(CommandHost& host) {
   CMyDocument& document = host.document;
   const EditedGraph edited = SelectedGraph(document);
-  if (edited.graph == nullptr) return;
+  if (edited.graph == nullptr) {
+    // "Properties..." of the View menu serves 3-D graphs too: their own row edits them.
+    if (const CommandRow* surfaces = Graph3DPropertiesRow()) surfaces->run(host);
+    return;
+  }
   const bool dataGraph = edited.kind == ItemKind::DataGraph;
   CGraph2D& graphTemplate =
       dataGraph ? document.DataGraphTemplate() : document.FunctionGraphTemplate();

@@ -14,6 +14,8 @@
 #include "shell/model/project_session.h"
 #include "shell/model/run_settings.h"
 #include "shell/views/data_window.h"
+#include "shell/views/plot3d/plot3d_slot.h"
+#include "shell/views/plot3d/plot3d_view.h"
 #include "shell/views/worksheet/worksheet_view.h"
 #include "shell/views/worksheet_slot.h"
 #include "shell/widgets/caption_bar.h"
@@ -89,10 +91,25 @@ void MainWindow::ConnectDocument() {
   connect(explorer_, &ProjectExplorer::PopupRequested, this,
           [this](const QString& title, const QPoint& at) {
             commands_->UpdateStates();
+            // A 3-D graph's menu is the whole "3D Plot" menu.
+            if (title == "3D Graph") {
+              if (QMenu* menu = commands_->Menu("3D Plot")) menu->exec(at);
+              return;
+            }
             std::unique_ptr<QMenu> popup(commands_->BuildPopup(title.toStdString(), this));
             if (popup) popup->exec(at);
           });
   ConnectWorksheet();
+  ConnectPlot3D();
+}
+
+// Right-clicking the 3-D plot shows the "3D Plot" menu there.
+void MainWindow::ConnectPlot3D() {
+  CPlot3DView* plot = Plot3DView(*data_);
+  if (plot == nullptr) return;
+  connect(plot, &CPlot3DView::menuRequested, this, [this](const QPoint& at) {
+    if (QMenu* menu = commands_->Menu("3D Plot")) menu->exec(at);
+  });
 }
 
 // "Results as you type" shows in the message pane; the worksheet's "Options..." opens the

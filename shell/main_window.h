@@ -53,6 +53,7 @@ class MainWindow : public QMainWindow {
   void BuildPanes();
   void ConnectDocument();
   void ConnectWorksheet();
+  void ConnectPlot3D();
   void SavePlacement();
 
   Parts parts_;

@@ -67,6 +67,13 @@ void WorksheetOptions(CommandHost& host);
 bool WorksheetShown(const CommandHost& host);
 }  // namespace worksheet_commands
 
+namespace plot3d_commands {
+void AddGraph(CommandHost& host);
+void GraphProperties(CommandHost& host);
+bool HasGraph(const CommandHost& host);
+void PlotOptions(CommandHost& host);
+}  // namespace plot3d_commands
+
 namespace help_commands {
 void Contents(CommandHost& host);
 void Homepage(CommandHost& host);

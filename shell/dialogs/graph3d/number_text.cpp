@@ -1,0 +1,20 @@
+#include "shell/dialogs/graph3d/number_text.h"
+
+#include <QLocale>
+#include <cmath>
+
+namespace orvella::shell {
+
+QString NumberText(double value) { return QString::number(value, 'g', 12); }
+
+std::optional<double> NumberOf(const QString& text) {
+  QString typed = text.trimmed();
+  // A lone comma is a decimal mark here: none of these fields takes a list.
+  if (!typed.contains('.')) typed.replace(',', '.');
+  bool ok = false;
+  const double value = QLocale::c().toDouble(typed, &ok);
+  if (!ok || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+}  // namespace orvella::shell

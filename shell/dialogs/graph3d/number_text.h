@@ -1,0 +1,36 @@
+// Numbers in the edits of the 3-D dialogs: shown short, read with either decimal mark.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QLineEdit;
+
+namespace orvella::shell {
+
+inline constexpr const char* kNotANumber = "Please enter a number.";
+
+QString NumberText(double value);
+// The number typed, or nothing for a text that is no number (or is not finite). Both '.'
+// and the user's decimal comma are read, so a value typed either way is understood.
+std::optional<double> NumberOf(const QString& text);
+
+// The edit's number; nothing after telling the user (through `complain`) and putting the
+// focus on the edit.
+template <typename Complain>
+std::optional<double> ReadNumber(QLineEdit& edit, Complain complain);
+
+}  // namespace orvella::shell
+
+#include <QLineEdit>
+
+template <typename Complain>
+std::optional<double> orvella::shell::ReadNumber(QLineEdit& edit, Complain complain) {
+  const std::optional<double> value = NumberOf(edit.text());
+  if (!value) {
+    complain(kNotANumber);
+    edit.setFocus();
+    edit.selectAll();
+  }
+  return value;
+}

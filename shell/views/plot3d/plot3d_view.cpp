@@ -145,6 +145,19 @@ void CPlot3DView::paintEvent(QPaintEvent* event) {
     painter.fillRect(rect(), Qt::white);
     return;
   }
+  // Painted onto something of another pixel ratio (a picture of the window at twice the
+  // pixels): the plot is drawn afresh at that ratio rather than scaled, so text stays sharp.
+  const qreal ratio = painter.device()->devicePixelRatioF();
+  if (!Drawing() && !qFuzzyCompare(ratio, picture_.devicePixelRatio())) {
+    QImage sharp((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    sharp.setDevicePixelRatio(ratio);
+    {
+      platform::QPainterDevice device(sharp);
+      Plot().Draw(device);
+    }
+    painter.drawImage(0, 0, sharp);
+    return;
+  }
   painter.drawImage(event->rect().topLeft(), picture_,
                     QRectF(QPointF(event->rect().topLeft()) * picture_.devicePixelRatio(),
                            QSizeF(event->rect().size()) * picture_.devicePixelRatio()));

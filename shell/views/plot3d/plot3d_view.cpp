@@ -2,6 +2,7 @@
 
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -96,7 +97,14 @@ void CPlot3DView::StartDrawing() {
   }
   device_ = std::make_unique<platform::QPainterDevice>(picture_);
   platform::UseFastPolygonFill(*device_);
-  drawing_ = std::make_unique<PlotDrawing>(Plot(), *device_);
+  {
+    // The start evaluates a stale mesh: up to 65,536 samples, long enough to be seen.
+    const CGraph3D* graph = Plot().CurrentGraph();
+    const bool evaluates = graph != nullptr && graph->NeedMesh();
+    if (evaluates) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    drawing_ = std::make_unique<PlotDrawing>(Plot(), *device_);
+    if (evaluates) QGuiApplication::restoreOverrideCursor();
+  }
   if (const CGraph3D* graph = drawing_->Graph()) {
     drawn_ = {graph, graph->Rows(), graph->Rect()};
   } else {
@@ -234,18 +242,22 @@ void CPlot3DView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void CPlot3DView::wheelEvent(QWheelEvent* event) {
-  const int steps = event->angleDelta().y() / kWheelNotch;
   CGraph3D* graph = Plot().CurrentGraph();
-  if (steps == 0 || graph == nullptr) {
+  if (graph == nullptr) {
     event->ignore();
     return;
   }
+  event->accept();
+  // A touchpad sends fractions of a notch: they add up to whole steps.
+  wheelEighths_ += event->angleDelta().y();
+  const int steps = wheelEighths_ / kWheelNotch;
+  wheelEighths_ %= kWheelNotch;
+  if (steps == 0) return;
   rotation_.SetGraph(graph);
   rotation_.Wheel(steps);
   rotation_.SetGraph(nullptr);
   ViewpointChanged();
   DrawNow();
-  event->accept();
 }
 
 void CPlot3DView::ViewpointChanged() { document_.SetModifiedFlag(true); }

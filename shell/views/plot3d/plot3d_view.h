@@ -107,6 +107,7 @@ class CPlot3DView : public QWidget {
   DrawnState drawn_;
   bool stale_ = true;
   bool turned_ = false;
+  int wheelEighths_ = 0;  // of a degree, short of a whole notch
   CopyChooser chooseCopy_;
 };
 

@@ -35,19 +35,21 @@ class Plot3DTourTest : public QObject {
     QVERIFY(commands.Trigger(cmd::kAdd3DGraph));
 
     test::AddSurface(program.Document(), "(2-y^2+x^2)*exp(1-x^2-y^2/4)", 50);
-    QVERIFY(commands.Trigger(cmd::kShowPlot3DOnly));
     shell::CPlot3DView* view = test::View3D(window);
+    QVERIFY(test::WaitForPicture(*view));
+    QVERIFY(SaveTourPicture(window, "61-3d-graph-selected"));
+    QVERIFY(commands.Trigger(cmd::kShowPlot3DOnly));
     struct Style {
       int command;
       const char* picture;
     };
     const Style styles[] = {
-        {cmd::kStyleWireframe, "61-3d-wireframe"},
-        {cmd::kStyleHiddenLine, "62-3d-hidden-line"},
-        {cmd::kStyleSolidGrid, "63-3d-solid-with-grid"},
-        {cmd::kStyleSolid, "64-3d-solid-without-grid"},
-        {cmd::kStyleLightGrid, "65-3d-light-gradient-with-grid"},
-        {cmd::kStyleLight, "66-3d-light-gradient-without-grid"},
+        {cmd::kStyleWireframe, "62-3d-wireframe"},
+        {cmd::kStyleHiddenLine, "63-3d-hidden-line"},
+        {cmd::kStyleSolidGrid, "64-3d-solid-with-grid"},
+        {cmd::kStyleSolid, "65-3d-solid-without-grid"},
+        {cmd::kStyleLightGrid, "66-3d-light-gradient-with-grid"},
+        {cmd::kStyleLight, "67-3d-light-gradient-without-grid"},
     };
     for (const Style& style : styles) {
       QVERIFY(commands.Trigger(style.command));
@@ -59,10 +61,10 @@ class Plot3DTourTest : public QObject {
     QVERIFY(commands.Trigger(cmd::kAxesBoxed));
     QVERIFY(commands.Trigger(cmd::kViewsSix));
     QVERIFY(test::WaitForPicture(*view));
-    QVERIFY(SaveTourPicture(window, "67-3d-perspective-series"));
+    QVERIFY(SaveTourPicture(window, "68-3d-perspective-series"));
 
     watchdog.Expect([](QWidget& dialog) {
-      SaveTourPicture(dialog, "68-3d-plot-options");
+      SaveTourPicture(dialog, "69-3d-plot-options");
       static_cast<QDialog&>(dialog).reject();
     });
     QVERIFY(commands.Trigger(cmd::kPlot3DOptions));

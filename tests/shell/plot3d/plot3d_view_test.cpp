@@ -253,7 +253,14 @@ class Plot3DViewTest : public QObject {
     QVERIFY(QFileInfo(folder.filePath("plot.pdf")).size() > 2000);
   }
 
-  void a_removed_graph_leaves_the_view_empty() {
+  void a_graph_gone_while_drawn_leaves_the_view_empty_data() {
+    QTest::addColumn<bool>("newProject");
+    QTest::newRow("removed") << false;
+    QTest::newRow("a new project") << true;
+  }
+
+  void a_graph_gone_while_drawn_leaves_the_view_empty() {
+    QFETCH(bool, newProject);
     test::ProgramHome home;
     shell::MainWindow& window = home.Start().Window();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -261,9 +268,14 @@ class Plot3DViewTest : public QObject {
     document.Settings().confirmDelete = 0;
     test::AddSurface(document, "x-y", 100);
     shell::CPlot3DView* view = test::View3D(window);
-    // Removed while its rows are still being drawn.
+    // Gone while its rows are still being drawn.
     QVERIFY(view->Drawing());
-    document.RemoveSelectedItem();
+    if (newProject) {
+      document.DeleteContents();
+      document.OnNewDocument();
+    } else {
+      document.RemoveSelectedItem();
+    }
     QVERIFY(test::WaitForPicture(*view));
     QCOMPARE(document.Plot3D().GraphCount(), 0);
     QCOMPARE(test::InkedPixels(view->Picture()), 0);

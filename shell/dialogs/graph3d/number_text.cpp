@@ -11,8 +11,11 @@ std::optional<double> NumberOf(const QString& text) {
   QString typed = text.trimmed();
   // A lone comma is a decimal mark here: none of these fields takes a list.
   if (!typed.contains('.')) typed.replace(',', '.');
+  // "1,000.5" is refused: with a decimal comma about, a group mark would be a guess.
+  QLocale strict = QLocale::c();
+  strict.setNumberOptions(QLocale::RejectGroupSeparator);
   bool ok = false;
-  const double value = QLocale::c().toDouble(typed, &ok);
+  const double value = strict.toDouble(typed, &ok);
   if (!ok || !std::isfinite(value)) return std::nullopt;
   return value;
 }

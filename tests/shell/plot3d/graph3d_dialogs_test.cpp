@@ -16,6 +16,7 @@
 #include "shell/commands/command_set.h"
 #include "shell/dialogs/graph3d/axis_font_dialog.h"
 #include "shell/dialogs/graph3d/graph3d_dialog.h"
+#include "shell/dialogs/graph3d/number_text.h"
 #include "shell/main_window.h"
 #include "shell/options/plot3d_options_page_widget.h"
 #include "shell/widgets/project_explorer.h"
@@ -119,6 +120,18 @@ class Graph3DDialogsTest : public QObject {
     QCOMPARE(FocusName(dialog), focus);
     QVERIFY(dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
+  }
+
+  void numbers_are_read_with_either_decimal_mark() {
+    const struct {
+      const char* typed;
+      std::optional<double> read;
+    } cases[] = {
+        {"1.5", 1.5},   {" 1,5 ", 1.5},  {"-2e3", -2000.0}, {"abc", std::nullopt},
+        {"", std::nullopt}, {"1e999", std::nullopt},  // too large for a double
+        {"nan", std::nullopt}, {"1,000.5", std::nullopt},
+    };
+    for (const auto& c : cases) QVERIFY2(shell::NumberOf(c.typed) == c.read, c.typed);
   }
 
   void add_3d_graph_adds_the_surface_with_the_memory_note_once() {

@@ -8,8 +8,11 @@
 #include <QStatusBar>
 
 #include "project/my_document.h"
+#include "shell/commands/command_handlers.h"
 #include "shell/commands/command_ids.h"
 #include "shell/commands/command_set.h"
+#include "shell/dialogs/results_dialog.h"
+#include "shell/help/help_viewer.h"
 #include "shell/model/app_identity.h"
 #include "shell/model/project_session.h"
 #include "shell/model/run_settings.h"
@@ -38,10 +41,14 @@ MainWindow::MainWindow(Parts parts)
   resize(kDefaultWidth, kDefaultHeight);
   BuildPanes();
   status_ = new StatusPanes(*statusBar());
+  results_ = std::make_unique<QtResultsWindow>(this, [this] { RevealWorksheet(); });
+  results_->SetPrinting(&parts.printing);
+  results_->SetHelp([this] { parts_.help.ShowHelp("Results.htm"); });
   host_ = std::make_unique<CommandHost>(CommandHost{parts.document, parts.session,
                                                     parts.recentFiles, parts.store,
                                                     parts.prompter, *this, *explorer_, *data_,
-                                                    *status_, parts.help, parts.printing});
+                                                    *status_, parts.help, parts.printing,
+                                                    *results_});
   commands_ = new CommandSet(*host_, this);
   commands_->Install(*this);
   connect(commands_, &CommandSet::Prompt, this,
@@ -126,6 +133,9 @@ void MainWindow::ConnectWorksheet() {
   });
   connect(worksheet, &CRichWorkspace::optionsRequested, this,
           [this] { commands_->Trigger(cmd::kWorksheetOptions); });
+  // A statement may define or change variables and user definitions shown in the grid.
+  connect(worksheet, &CRichWorkspace::statementExecuted, this,
+          [this] { data_->RefreshGridView(); });
 }
 
 // The explorer's width is kept whenever the user changes it, as the other panes' sizes are.
@@ -175,6 +185,11 @@ void MainWindow::RestorePlacement() {
                 placement->bottom - placement->top);
   }
   if (placement->Maximized()) setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void MainWindow::RevealWorksheet() {
+  constexpr int kWorksheet = static_cast<int>(ViewId::Worksheet);
+  if (!view_commands::ViewShown<kWorksheet>(*host_)) view_commands::ToggleView<kWorksheet>(*host_);
 }
 
 void MainWindow::SavePlacement() {

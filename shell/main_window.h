@@ -14,6 +14,7 @@ namespace orvella::shell {
 
 class CommandSet;
 class DataWindow;
+class QtResultsWindow;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -55,6 +56,8 @@ class MainWindow : public QMainWindow {
   void ConnectWorksheet();
   void ConnectPlot3D();
   void SavePlacement();
+  // A logged report must be seen: the worksheet is shown if the selection's layout hides it.
+  void RevealWorksheet();
 
   Parts parts_;
   ViewContext viewContext_;
@@ -62,6 +65,7 @@ class MainWindow : public QMainWindow {
   ProjectExplorer* explorer_ = nullptr;
   DataWindow* data_ = nullptr;
   StatusPanes* status_ = nullptr;
+  std::unique_ptr<QtResultsWindow> results_;
   std::unique_ptr<CommandHost> host_;
   CommandSet* commands_ = nullptr;
   bool explorerShown_ = true;

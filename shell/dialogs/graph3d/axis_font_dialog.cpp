@@ -37,6 +37,7 @@ AxisFontDialog::AxisFontDialog(const FontRecord& font, std::int32_t textColour, 
   setWindowTitle("Font");
   fonts_->setWindowFlags(Qt::Widget);
   fonts_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+  fonts_->setSizeGripEnabled(false);
   colour_->setObjectName("textColour");
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(fonts_);

@@ -1,5 +1,6 @@
 #include "shell/dialogs/graph3d/number_text.h"
 
+#include <QLineEdit>
 #include <QLocale>
 #include <cmath>
 
@@ -17,6 +18,17 @@ std::optional<double> NumberOf(const QString& text) {
   bool ok = false;
   const double value = strict.toDouble(typed, &ok);
   if (!ok || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+std::optional<double> ReadNumber(QLineEdit& edit,
+                                 const std::function<void(const char* message)>& complain) {
+  const std::optional<double> value = NumberOf(edit.text());
+  if (!value) {
+    complain(kNotANumber);
+    edit.setFocus();
+    edit.selectAll();
+  }
   return value;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QLineEdit;
@@ -12,25 +13,12 @@ inline constexpr const char* kNotANumber = "Please enter a number.";
 
 QString NumberText(double value);
 // The number typed, or nothing for a text that is no number (or is not finite). Both '.'
-// and the user's decimal comma are read, so a value typed either way is understood.
+// and a decimal comma are read, so a value typed either way is understood.
 std::optional<double> NumberOf(const QString& text);
 
 // The edit's number; nothing after telling the user (through `complain`) and putting the
 // focus on the edit.
-template <typename Complain>
-std::optional<double> ReadNumber(QLineEdit& edit, Complain complain);
+std::optional<double> ReadNumber(QLineEdit& edit,
+                                 const std::function<void(const char* message)>& complain);
 
 }  // namespace orvella::shell
-
-#include <QLineEdit>
-
-template <typename Complain>
-std::optional<double> orvella::shell::ReadNumber(QLineEdit& edit, Complain complain) {
-  const std::optional<double> value = NumberOf(edit.text());
-  if (!value) {
-    complain(kNotANumber);
-    edit.setFocus();
-    edit.selectAll();
-  }
-  return value;
-}

@@ -1,6 +1,7 @@
 // The 3-D plot in the tour: a surface in each of the six drawing styles, a perspective
 // series, and the two dialogs, pictured in build/tour/.
 #include <QDialog>
+#include <QPushButton>
 #include <QTest>
 
 #include "shell/commands/command_ids.h"
@@ -65,6 +66,11 @@ class Plot3DTourTest : public QObject {
 
     watchdog.Expect([](QWidget& dialog) {
       SaveTourPicture(dialog, "69-3d-plot-options");
+      QTest::mouseClick(dialog.findChild<QWidget*>("font"), Qt::LeftButton);
+      static_cast<QDialog&>(dialog).reject();
+    });
+    watchdog.Expect([](QWidget& dialog) {
+      SaveTourPicture(dialog, "69a-3d-axis-font");
       static_cast<QDialog&>(dialog).reject();
     });
     QVERIFY(commands.Trigger(cmd::kPlot3DOptions));

@@ -29,7 +29,10 @@ void GraphProperties(CommandHost& host) {
   if (graph == nullptr) return;
   Graph3DDialog dialog(FieldsOfGraph(*graph), DialogContext(host), "Graph Properties",
                        &host.window);
-  if (dialog.exec() == QDialog::Accepted) ApplyGraph3DProperties(host.document, dialog.Fields());
+  // The dialog is modal, yet the selection may have moved while it was open (a command run
+  // from the keyboard): the fields belong to the graph it was opened for.
+  if (dialog.exec() != QDialog::Accepted || SelectedGraph3D(host.document) != graph) return;
+  ApplyGraph3DProperties(host.document, dialog.Fields());
 }
 
 bool HasGraph(const CommandHost& host) { return SelectedGraph3D(host.document) != nullptr; }

@@ -17,6 +17,7 @@
 #include "shell/model/project_session.h"
 #include "shell/model/run_settings.h"
 #include "shell/views/data_window.h"
+#include "shell/views/plot3d/plot3d_menus.h"
 #include "shell/views/plot3d/plot3d_slot.h"
 #include "shell/views/plot3d/plot3d_view.h"
 #include "shell/views/worksheet/worksheet_view.h"
@@ -100,7 +101,7 @@ void MainWindow::ConnectDocument() {
             commands_->UpdateStates();
             // A 3-D graph's menu is the whole "3D Plot" menu.
             if (title == "3D Graph") {
-              if (QMenu* menu = commands_->Menu("3D Plot")) menu->exec(at);
+              ShowGraph3DMenu(*commands_, this, at);
               return;
             }
             std::unique_ptr<QMenu> popup(commands_->BuildPopup(title.toStdString(), this));
@@ -114,9 +115,8 @@ void MainWindow::ConnectDocument() {
 void MainWindow::ConnectPlot3D() {
   CPlot3DView* plot = Plot3DView(*data_);
   if (plot == nullptr) return;
-  connect(plot, &CPlot3DView::menuRequested, this, [this](const QPoint& at) {
-    if (QMenu* menu = commands_->Menu("3D Plot")) menu->exec(at);
-  });
+  connect(plot, &CPlot3DView::menuRequested, this,
+          [this, plot](const QPoint& at) { ShowPlot3DViewMenu(*commands_, *plot, at); });
 }
 
 // "Results as you type" shows in the message pane; the worksheet's "Options..." opens the

@@ -211,7 +211,8 @@ class Plot3DViewTest : public QObject {
     QTimer::singleShot(200, closeAndRead);
     QContextMenuEvent onView(QContextMenuEvent::Mouse, {40, 40}, view->mapToGlobal(QPoint(40, 40)));
     QApplication::sendEvent(view, &onView);
-    QVERIFY2(seen.contains("Add 3D Graph") && seen.contains("Style") && seen.contains("Views"),
+    QVERIFY2(seen.contains("Add 3D Graph") && seen.contains("Style") && seen.contains("Views") &&
+                 seen.contains("Copy"),
              qPrintable(seen.join(',')));
 
     seen.clear();
@@ -223,7 +224,8 @@ class Plot3DViewTest : public QObject {
     QTimer::singleShot(200, closeAndRead);
     QContextMenuEvent onNode(QContextMenuEvent::Mouse, at, explorer.viewport()->mapToGlobal(at));
     QApplication::sendEvent(explorer.viewport(), &onNode);
-    QVERIFY2(seen.contains("Rotate") && seen.contains("Graph Properties..."),
+    QVERIFY2(seen.contains("Rotate") && seen.contains("Graph Properties...") &&
+                 seen.contains("Remove..."),
              qPrintable(seen.join(',')));
   }
 

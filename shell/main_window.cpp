@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTextDocument>
 
 #include "project/my_document.h"
 #include "shell/commands/command_handlers.h"
@@ -16,6 +17,7 @@
 #include "shell/model/app_identity.h"
 #include "shell/model/project_session.h"
 #include "shell/model/run_settings.h"
+#include "shell/tools/tool_windows.h"
 #include "shell/views/data_window.h"
 #include "shell/views/plot3d/plot3d_menus.h"
 #include "shell/views/plot3d/plot3d_slot.h"
@@ -50,6 +52,7 @@ MainWindow::MainWindow(Parts parts)
                                                     parts.prompter, *this, *explorer_, *data_,
                                                     *status_, parts.help, parts.printing,
                                                     *results_});
+  tools_ = new ToolWindows(*this, parts.store, parts.help);
   commands_ = new CommandSet(*host_, this);
   commands_->Install(*this);
   connect(commands_, &CommandSet::Prompt, this,
@@ -133,6 +136,9 @@ void MainWindow::ConnectWorksheet() {
   });
   connect(worksheet, &CRichWorkspace::optionsRequested, this,
           [this] { commands_->Trigger(cmd::kWorksheetOptions); });
+  // The project's modified flag lives in the worksheet's text; the title shows it.
+  connect(worksheet->document(), &QTextDocument::modificationChanged, this,
+          [this] { UpdateTitle(); });
   // A statement may define or change variables and user definitions shown in the grid.
   connect(worksheet, &CRichWorkspace::statementExecuted, this,
           [this] { data_->RefreshGridView(); });

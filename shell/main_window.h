@@ -15,6 +15,7 @@ namespace orvella::shell {
 class CommandSet;
 class DataWindow;
 class QtResultsWindow;
+class ToolWindows;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -37,6 +38,7 @@ class MainWindow : public QMainWindow {
   ProjectExplorer& Explorer() { return *explorer_; }
   DataWindow& Data() { return *data_; }
   StatusPanes& Status() { return *status_; }
+  ToolWindows& Tools() { return *tools_; }
 
   void ShowExplorer(bool shown);
   bool ExplorerShown() const;
@@ -68,6 +70,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<QtResultsWindow> results_;
   std::unique_ptr<CommandHost> host_;
   CommandSet* commands_ = nullptr;
+  ToolWindows* tools_ = nullptr;
   bool explorerShown_ = true;
 };
 

@@ -209,8 +209,10 @@ constexpr CommandRow kRows[] = {
     {kPlot3DOptions, "3D Plot", "Plot Options...", "Set the options for the 3D Plot", "",
      p3c::PlotOptions},
     // Tools
-    {kFinanceBox, "Tools", "Finance Box", "Show or hide the finance box"},
-    {kUnitConverter, "Tools", "Unit Converter", "Show or hide the unit converter"},
+    {kFinanceBox, "Tools", "Finance Box", "Show or hide the finance box", "",
+     tc::ToggleFinanceBox, nullptr, tc::FinanceBoxShown},
+    {kUnitConverter, "Tools", "Unit Converter", "Show or hide the unit converter", "",
+     tc::ToggleUnitConverter, nullptr, tc::UnitConverterShown},
     kSeparator("Tools"),
     {kOptions, "Tools", "Options...", "Change the program's options", "", tc::Options},
     // Help

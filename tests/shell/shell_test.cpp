@@ -188,6 +188,20 @@ class ShellTest : public QObject {
     QVERIFY(home.Close());
   }
 
+  void the_title_marks_unsaved_changes() {
+    test::ProgramHome home;
+    shell::MainWindow& window = home.Start().Window();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.windowTitle(), QString("Untitled - Orvella Math Toolkit"));
+    QWidget* worksheet = window.Data().ViewWidget(shell::ViewId::Worksheet);
+    worksheet->setFocus();
+    QTest::keyClicks(worksheet, "1+1");
+    QCOMPARE(window.windowTitle(), QString("Untitled* - Orvella Math Toolkit"));
+    home.Running().Document().SetModifiedFlag(false);
+    QCOMPARE(window.windowTitle(), QString("Untitled - Orvella Math Toolkit"));
+    QVERIFY(home.Close());
+  }
+
   void view_toggles_fall_back_to_the_worksheet() {
     test::ProgramHome home;
     shell::MainWindow& window = home.Start().Window();

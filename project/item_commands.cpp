@@ -247,6 +247,11 @@ void CMyDocument::RemoveSelectedItem() {
     if (frame_ != nullptr) frame_->Redraw2DPlotView();
     SetModifiedFlag(true);
   }
+  // The 3-D view must not keep showing (or drawing) a graph that is gone.
+  if (kind == ItemKind::Graph3D) {
+    if (frame_ != nullptr) frame_->Redraw3DPlotView();
+    SetModifiedFlag(true);
+  }
 }
 
 bool CMyDocument::RenameSelectedItem(std::string_view newName) {

@@ -20,6 +20,9 @@
 #include "shell/tools/tool_windows.h"
 #include "shell/views/data_window.h"
 #include "shell/views/plot2d/plot2d_slot.h"
+#include "shell/views/plot3d/plot3d_menus.h"
+#include "shell/views/plot3d/plot3d_slot.h"
+#include "shell/views/plot3d/plot3d_view.h"
 #include "shell/views/worksheet/worksheet_view.h"
 #include "shell/views/worksheet_slot.h"
 #include "shell/widgets/caption_bar.h"
@@ -100,11 +103,25 @@ void MainWindow::ConnectDocument() {
   connect(explorer_, &ProjectExplorer::PopupRequested, this,
           [this](const QString& title, const QPoint& at) {
             commands_->UpdateStates();
+            // A 3-D graph's menu is the whole "3D Plot" menu.
+            if (title == "3D Graph") {
+              ShowGraph3DMenu(*commands_, this, at);
+              return;
+            }
             std::unique_ptr<QMenu> popup(commands_->BuildPopup(title.toStdString(), this));
             if (popup) popup->exec(at);
           });
   ConnectWorksheet();
   ConnectPlot2DView(*data_, *commands_, *status_);
+  ConnectPlot3D();
+}
+
+// Right-clicking the 3-D plot shows the "3D Plot" menu there.
+void MainWindow::ConnectPlot3D() {
+  CPlot3DView* plot = Plot3DView(*data_);
+  if (plot == nullptr) return;
+  connect(plot, &CPlot3DView::menuRequested, this,
+          [this, plot](const QPoint& at) { ShowPlot3DViewMenu(*commands_, *plot, at); });
 }
 
 // "Results as you type" shows in the message pane; the worksheet's "Options..." opens the

@@ -56,6 +56,7 @@ class MainWindow : public QMainWindow {
   void BuildPanes();
   void ConnectDocument();
   void ConnectWorksheet();
+  void ConnectPlot3D();
   void SavePlacement();
   // A logged report must be seen: the worksheet is shown if the selection's layout hides it.
   void RevealWorksheet();

@@ -10,6 +10,7 @@
 #include "platform/locale_detect.h"
 #include "platform/qt/qpainter_device.h"
 #include "platform/qt/qt_clipboard.h"
+#include "platform/qt/scanline_fill.h"
 #include "platform/qt/qt_prompter.h"
 #include "platform/user_locations.h"
 #include "project/my_document.h"
@@ -38,6 +39,14 @@ std::filesystem::path UserStorePath() {
   return *folder / platform::kUserStoreFileName;
 }
 
+// The plots' pictures on the clipboard are drawn by the renderers' own device; bitmaps of
+// many small cells take the fast fill.
+std::unique_ptr<platform::DrawDevice> PlotPictureDevice(QPaintDevice& target) {
+  auto device = std::make_unique<platform::QPainterDevice>(target);
+  platform::UseFastPolygonFill(*device);
+  return device;
+}
+
 }  // namespace
 
 Program::Program(std::string_view commandLineFile)
@@ -45,11 +54,7 @@ Program::Program(std::string_view commandLineFile)
       symbols_(std::make_unique<CSymbolStore>()),
       recentFiles_(std::make_unique<RecentFileList>()),
       prompter_(std::make_unique<platform::QtPrompter>(nullptr, QString::fromUtf8(kAppTitle.data()))),
-      // Pictures of the plots are drawn on the clipboard's image or SVG through QPainter.
-      clipboard_(std::make_unique<platform::QtClipboard>(
-          [](QPaintDevice& target) -> std::unique_ptr<platform::DrawDevice> {
-            return std::make_unique<platform::QPainterDevice>(target);
-          })),
+      clipboard_(std::make_unique<platform::QtClipboard>(PlotPictureDevice)),
       help_(std::make_unique<HelpViewer>(HelpViewer::InstalledFolder(), *prompter_)) {
   recentFiles_->Load(*store_);
   printing_ = std::make_unique<PrintRunner>(ReadPreviewPages(*store_));

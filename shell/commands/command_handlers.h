@@ -77,6 +77,12 @@ bool CanDeleteItem(const CommandHost& host);
 void AddToFavorites(CommandHost& host);
 bool CanAddToFavorites(const CommandHost& host);
 }  // namespace page_commands
+namespace plot3d_commands {
+void AddGraph(CommandHost& host);
+void GraphProperties(CommandHost& host);
+bool HasGraph(const CommandHost& host);
+void PlotOptions(CommandHost& host);
+}  // namespace plot3d_commands
 
 namespace help_commands {
 void Contents(CommandHost& host);

@@ -126,6 +126,11 @@ QMenu* CommandSet::BuildPopup(std::string_view title, QWidget* parent) const {
   return menu;
 }
 
+QMenu* CommandSet::Menu(std::string_view place) const {
+  const auto found = menus_.find(place);
+  return found != menus_.end() ? found->second : nullptr;
+}
+
 void CommandSet::UpdateStates() {
   for (const auto& [row, action] : actions_) {
     const bool enabled =

@@ -31,6 +31,8 @@ class CommandSet : public QObject {
   QAction* Action(int id) const;
   // A popup built from the titled list; null for an unknown title.
   QMenu* BuildPopup(std::string_view title, QWidget* parent) const;
+  // The menu of the menu bar at the place ("3D Plot"); null before Install or for none.
+  QMenu* Menu(std::string_view place) const;
   QToolBar* ToolBar() const { return toolBar_; }
 
   // Asks every action's rule again, as after a selection change or a command.

@@ -1,5 +1,6 @@
 #include "shell/main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenu>
@@ -46,6 +47,13 @@ MainWindow::MainWindow(Parts parts)
           [this](const QString& text) { statusBar()->showMessage(text); });
   data_->Caption().SetPopup(commands_->BuildPopup("Toggle Views", this));
   connect(&data_->Caption(), &CaptionBar::TabCommand, commands_, &CommandSet::Trigger);
+  viewContext_.showPopup = [this](std::string_view title, const QPoint& at) {
+    commands_->UpdateStates();
+    std::unique_ptr<QMenu> popup(commands_->BuildPopup(title, this));
+    if (popup) popup->exec(at);
+  };
+  // The Edit commands act on the focused view, so their states follow the focus.
+  connect(qApp, &QApplication::focusChanged, commands_, &CommandSet::UpdateStates);
   ConnectDocument();
   status_->ShowCalculationSettings(parts.document.Engine());
   ShowExplorer(ReadTreeVisible(parts.store));

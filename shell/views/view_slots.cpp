@@ -1,4 +1,5 @@
 // The views of the data window. A view that lands puts its factory here.
+#include "shell/views/grid/data_grid_slot.h"
 #include "shell/views/view_provider.h"
 #include "shell/views/worksheet_slot.h"
 
@@ -9,7 +10,7 @@ constexpr ViewSlot kSlots[] = {
     {ViewId::Plot2D, "The 2-D plot will be shown here.", nullptr},
     {ViewId::Plot3D, "The 3-D plot will be shown here.", nullptr},
     {ViewId::Worksheet, "The worksheet will be shown here.", MakeWorksheetView},
-    {ViewId::Grid, "The grid will be shown here.", nullptr},
+    {ViewId::Grid, "The grid will be shown here.", MakeDataGridView},
 };
 
 }  // namespace

@@ -1,0 +1,201 @@
+#include "shell/views/grid/data_grid_view.h"
+
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+
+#include "platform/clipboard.h"
+#include "platform/prompter.h"
+#include "project/my_document.h"
+#include "shell/model/grid_data_source.h"
+#include "shell/views/grid/grid_table_model.h"
+#include "shell/views/view_provider.h"
+
+namespace orvella::shell {
+namespace {
+
+class PromptedPaste final : public PastePrompter {
+ public:
+  explicit PromptedPaste(platform::Prompter& prompter) : prompter_(prompter) {}
+  void Inform(std::string_view message) override { prompter_.Inform(message); }
+  bool AskYesNo(std::string_view question) override { return prompter_.AskYesNo(question); }
+
+ private:
+  platform::Prompter& prompter_;
+};
+
+bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+constexpr int kColumnWidth = 110;
+
+}  // namespace
+
+DataGridView::DataGridView(ViewContext& context, QWidget* parent)
+    : QTableView(parent), context_(context), model_(new GridTableModel(context.document, this)) {
+  setObjectName("DataGridView");
+  setModel(model_);
+  setSelectionMode(QAbstractItemView::ExtendedSelection);
+  setSelectionBehavior(QAbstractItemView::SelectItems);
+  setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                  QAbstractItemView::EditKeyPressed);
+  setTabKeyNavigation(true);
+  setWordWrap(false);
+  // Fixed sizes: a grid of a million rows must never measure its rows.
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+  horizontalHeader()->setDefaultSectionSize(kColumnWidth);
+  horizontalHeader()->setHighlightSections(false);
+  Refresh();
+}
+
+void DataGridView::Refresh() {
+  const GridSettings stored = ReadGridSettings(context_.document.Store());
+  settings_.editable = stored.editable;
+  settings_.backColor = stored.backColor;
+  settings_.editableColor = stored.editableColor;
+  settings_.textColor = stored.textColor;
+  model_->SetSettings(settings_);
+  const DocumentSelection& selection = context_.document.Selection();
+  // The option governs every table each time one is shown.
+  if (selection.kind == ItemKind::DataTable && selection.item != nullptr) {
+    selection.item->SetEditable(settings_.editable);
+  }
+  model_->SetSource(MakeGridDataSource(selection.kind, selection.item));
+  if (model_->Source() != nullptr) setCurrentIndex(model_->index(0, 0));
+}
+
+GridDataSource* DataGridView::Source() const { return model_->Source(); }
+
+void DataGridView::ApplyFont(const GridSettings& settings) {
+  settings_.fontFace = settings.fontFace;
+  settings_.fontPoints = settings.fontPoints;
+  QFont chosen = font();
+  if (!settings.fontFace.empty()) chosen.setFamily(QString::fromStdString(settings.fontFace));
+  if (settings.fontPoints > 0) chosen.setPointSizeF(settings.fontPoints);
+  setFont(chosen);
+  verticalHeader()->setDefaultSectionSize(QFontMetrics(chosen).height() + 6);
+}
+
+int DataGridView::CurrentRow() const {
+  return currentIndex().isValid() ? currentIndex().row() + 1 : 1;
+}
+
+int DataGridView::CurrentColumn() const {
+  return currentIndex().isValid() ? currentIndex().column() + 1 : 1;
+}
+
+GridRange DataGridView::SelectedRange() const {
+  const QModelIndex current = currentIndex();
+  for (const QItemSelectionRange& range : selectionModel()->selection()) {
+    if (range.contains(current)) {
+      return {range.top() + 1, range.left() + 1, range.bottom() + 1, range.right() + 1};
+    }
+  }
+  return {CurrentRow(), CurrentColumn(), CurrentRow(), CurrentColumn()};
+}
+
+bool DataGridView::CanCopy() const { return Source() != nullptr; }
+
+bool DataGridView::CanPaste() const { return Source() != nullptr && Source()->AcceptsPaste(); }
+
+void DataGridView::CopySelection() {
+  if (Source() == nullptr) return;
+  context_.clipboard.SetText(CopyGridText(*Source(), SelectedRange()));
+}
+
+void DataGridView::CutSelection() {
+  if (Source() == nullptr) return;
+  PromptedPaste prompter(context_.prompter);
+  context_.clipboard.SetText(CutGridCells(*Source(), SelectedRange(), prompter));
+  if (Source()->AcceptsPaste()) ItemChanged();
+}
+
+void DataGridView::PasteClipboard() {
+  if (!CanPaste()) return;
+  const std::optional<std::string> text = context_.clipboard.Text();
+  if (!text) return;
+  PromptedPaste prompter(context_.prompter);
+  PasteGridText(*Source(), *text, CurrentRow(), CurrentColumn(), prompter);
+  ItemChanged();
+}
+
+void DataGridView::InsertRow() {
+  if (Source() != nullptr && Source()->InsertRow(CurrentRow())) ItemChanged();
+}
+
+void DataGridView::DeleteRow() {
+  if (Source() != nullptr && Source()->DeleteRow(CurrentRow())) ItemChanged();
+}
+
+void DataGridView::InsertColumn() {
+  if (Source() != nullptr && Source()->InsertColumn(CurrentColumn())) ItemChanged();
+}
+
+void DataGridView::DeleteColumn() {
+  if (Source() != nullptr && Source()->DeleteColumn(CurrentColumn())) ItemChanged();
+}
+
+std::string_view DataGridView::PopupTitle() const {
+  if (Source() == nullptr) return {};
+  switch (Source()->Kind()) {
+    case ItemKind::DataTable:
+      return "Table Grid";
+    case ItemKind::List:
+      return "List Grid";
+    default:
+      return "Matrix Grid";
+  }
+}
+
+void DataGridView::ItemChanged() {
+  const QModelIndex current = currentIndex();
+  model_->Reload();
+  if (current.isValid()) {
+    setCurrentIndex(model_->index(std::min(current.row(), model_->rowCount() - 1),
+                                  std::min(current.column(), model_->columnCount() - 1)));
+  }
+  context_.document.RefreshSelection(true);
+}
+
+void DataGridView::MoveBy(int rows, int columns) {
+  const QModelIndex current = currentIndex();
+  if (!current.isValid()) return;
+  const QModelIndex next = model_->index(
+      std::clamp(current.row() + rows, 0, model_->rowCount() - 1),
+      std::clamp(current.column() + columns, 0, model_->columnCount() - 1));
+  setCurrentIndex(next);
+}
+
+void DataGridView::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Copy)) {
+    CopySelection();
+  } else if (event->matches(QKeySequence::Cut)) {
+    CutSelection();
+  } else if (event->matches(QKeySequence::Paste)) {
+    PasteClipboard();
+  } else if (IsEnter(event->key()) && state() != QAbstractItemView::EditingState) {
+    MoveBy(event->modifiers() & Qt::ShiftModifier ? -1 : 1, 0);
+  } else {
+    QTableView::keyPressEvent(event);
+  }
+}
+
+// Enter commits and moves down, as in a spreadsheet; Tab's move is the view's own.
+void DataGridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+  if (hint != QAbstractItemDelegate::SubmitModelCache) {
+    QTableView::closeEditor(editor, hint);
+    return;
+  }
+  QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+  MoveBy(1, 0);
+}
+
+void DataGridView::contextMenuEvent(QContextMenuEvent* event) {
+  const std::string_view title = PopupTitle();
+  if (title.empty() || !context_.showPopup) return;
+  const QModelIndex clicked = indexAt(event->pos());
+  if (clicked.isValid() && !selectionModel()->isSelected(clicked)) setCurrentIndex(clicked);
+  context_.showPopup(title, event->globalPos());
+}
+
+}  // namespace orvella::shell

@@ -14,6 +14,8 @@
 #include "shell/commands/command_set.h"
 #include "shell/main_window.h"
 #include "shell/views/data_window.h"
+#include "shell/views/grid/data_grid_slot.h"
+#include "shell/views/grid/data_grid_view.h"
 #include "shell/views/worksheet/worksheet_view.h"
 #include "shell/views/worksheet_slot.h"
 #include "shell/widgets/caption_bar.h"
@@ -95,6 +97,28 @@ class TourTest : public QObject {
     QTest::keyClick(worksheet, Qt::Key_Return);
     QVERIFY(worksheet->TipVisible());
     QVERIFY(SaveTourPicture(window, "07c-worksheet-error-tip"));
+
+    // A table typed into the grid, its preview plot following each entry.
+    window.Explorer().setCurrentItem(
+        window.Explorer().findItems("Table1", Qt::MatchExactly | Qt::MatchRecursive).value(0));
+    shell::DataGridView* grid = shell::FindDataGrid(window.Data());
+    QVERIFY(grid != nullptr && grid->isVisible());
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    grid->setFocus();
+    const char* rows[][2] = {{"0", "1.2"}, {"1", "2.9"}, {"2", "5.1"}, {"3", "7.2"},
+                             {"4", "8.8"}, {"5", "2*PI+4.7"}};
+    for (int row = 0; row < 6; ++row) {
+      grid->setCurrentIndex(grid->model()->index(row, 0));
+      for (int column = 0; column < 2; ++column) {
+        const QString text = rows[row][column];
+        for (const QChar c : text) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        QTest::keyClick(QApplication::focusWidget(), column == 0 ? Qt::Key_Tab : Qt::Key_Return);
+        QCoreApplication::processEvents();
+      }
+    }
+    QCOMPARE(program.Document().Tables().Find(0)->RowCount(), 6);
+    QVERIFY(SaveTourPicture(window, "07d-table-grid"));
 
     QVERIFY(commands.Trigger(shell::cmd::kHelpContents));
     auto* help = window.findChild<QWidget*>("HelpWindow");

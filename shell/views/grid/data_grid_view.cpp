@@ -26,7 +26,8 @@ class PromptedPaste final : public PastePrompter {
 
 bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
-constexpr int kColumnWidth = 110;
+// Columns as wide as the widest "%.15g" text, so that no value shows cut short.
+constexpr const char* kWidestValue = "-1.23456789012345e-300";
 
 }  // namespace
 
@@ -42,9 +43,8 @@ DataGridView::DataGridView(ViewContext& context, QWidget* parent)
   setWordWrap(false);
   // Fixed sizes: a grid of a million rows must never measure its rows.
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-  horizontalHeader()->setDefaultSectionSize(kColumnWidth);
   horizontalHeader()->setHighlightSections(false);
+  SizeCells();
   Refresh();
 }
 
@@ -73,7 +73,13 @@ void DataGridView::ApplyFont(const GridSettings& settings) {
   if (!settings.fontFace.empty()) chosen.setFamily(QString::fromStdString(settings.fontFace));
   if (settings.fontPoints > 0) chosen.setPointSizeF(settings.fontPoints);
   setFont(chosen);
-  verticalHeader()->setDefaultSectionSize(QFontMetrics(chosen).height() + 6);
+  SizeCells();
+}
+
+void DataGridView::SizeCells() {
+  const QFontMetrics metrics(font());
+  verticalHeader()->setDefaultSectionSize(metrics.height() + 6);
+  horizontalHeader()->setDefaultSectionSize(metrics.horizontalAdvance(kWidestValue) + 12);
 }
 
 int DataGridView::CurrentRow() const {
@@ -180,14 +186,19 @@ void DataGridView::keyPressEvent(QKeyEvent* event) {
   }
 }
 
-// Enter commits and moves down, as in a spreadsheet; Tab's move is the view's own.
+// Enter commits and moves down, Tab and Shift+Tab commit and move across, as in a
+// spreadsheet: the next cell is not opened for editing until the user types.
 void DataGridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
-  if (hint != QAbstractItemDelegate::SubmitModelCache) {
+  const int down = hint == QAbstractItemDelegate::SubmitModelCache ? 1 : 0;
+  const int across = hint == QAbstractItemDelegate::EditNextItem       ? 1
+                     : hint == QAbstractItemDelegate::EditPreviousItem ? -1
+                                                                        : 0;
+  if (down == 0 && across == 0) {
     QTableView::closeEditor(editor, hint);
     return;
   }
   QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
-  MoveBy(1, 0);
+  MoveBy(down, across);
 }
 
 void DataGridView::contextMenuEvent(QContextMenuEvent* event) {

@@ -64,6 +64,8 @@ class DataGridView final : public QTableView {
   // was, and the project (with the table's preview plot) learns of the change.
   void ItemChanged();
   void MoveBy(int rows, int columns);
+  // Row height and column width follow the font.
+  void SizeCells();
 
   ViewContext& context_;
   GridTableModel* model_;

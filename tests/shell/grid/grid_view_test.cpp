@@ -92,13 +92,11 @@ class GridProgram {
   shell::MainWindow& window_;
 };
 
-// Types into the grid as a user does: the first key starts the edit, the rest go to the
-// cell's editor, and the last key (Enter, Tab, Escape) ends it.
+// Types into the grid as a user does, every key to the focus: the first key starts the
+// edit, the rest go to the cell's editor, and the last key (Enter, Tab, Escape) ends it.
 void Type(shell::DataGridView& grid, const QString& text, Qt::Key end = Qt::Key_Return) {
-  for (int i = 0; i < text.size(); ++i) {
-    QTest::keyClick(i == 0 ? static_cast<QWidget*>(&grid) : QApplication::focusWidget(),
-                    text[i].toLatin1());
-  }
+  QVERIFY(grid.hasFocus());
+  for (const QChar c : text) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
   QTest::keyClick(QApplication::focusWidget(), end);
   // The editor hands its text over from the event loop.
   QCoreApplication::processEvents();
@@ -151,6 +149,29 @@ class GridViewTest : public QObject {
     QVERIFY(program.Document().IsModified());
   }
 
+  // With AutoPlot on, the table's preview plot follows every entry; off, it stays.
+  void auto_plot_lets_the_preview_follow_a_table_edit() {
+    for (const int autoPlot : {1, 0}) {
+      GridProgram program;
+      program.Document().Settings().dataAnalysis.autoPlot = autoPlot;
+      shell::DataGridView& grid = program.Show("T");
+      const WorldRect before = program.Document().TablePreviewPlot().range;
+      Type(grid, "1", Qt::Key_Tab);
+      Type(grid, "2");
+      grid.setCurrentIndex(grid.model()->index(1, 0));
+      Type(grid, "3", Qt::Key_Tab);
+      Type(grid, "50");
+      const WorldRect after = program.Document().TablePreviewPlot().range;
+      QCOMPARE(program.Table().Cell(1, 1), 50.0);
+      if (autoPlot != 0) {
+        QCOMPARE(after.xMin, 1.0);
+        QCOMPARE(after.xMax, 3.0);
+      } else {
+        QCOMPARE(after.xMax, before.xMax);
+      }
+    }
+  }
+
   void rejected_and_unreadable_entries_follow_the_item_rules() {
     GridProgram program;
     shell::DataGridView& grid = program.Show("L");
@@ -199,8 +220,9 @@ class GridViewTest : public QObject {
     shell::DataGridView& grid = program.Show("T");
     Type(grid, "1", Qt::Key_Tab);
     QCOMPARE(grid.CurrentColumn(), 2);
-    Type(grid, "2");
+    Type(grid, "25");
     QCOMPARE(grid.CurrentRow(), 2);
+    QCOMPARE(program.Table().Cell(1, 0), 25.0);
     QTest::keyClick(&grid, Qt::Key_Up);
     QTest::keyClick(&grid, Qt::Key_Left);
     QTest::keyClick(&grid, Qt::Key_Down, Qt::ShiftModifier);

@@ -56,11 +56,13 @@ void DataGridView::Refresh() {
   settings_.textColor = stored.textColor;
   model_->SetSettings(settings_);
   const DocumentSelection& selection = context_.document.Selection();
+  ShowItem(selection.kind, selection.item);
+}
+
+void DataGridView::ShowItem(ItemKind kind, CDataItem* item) {
   // The option governs every table each time one is shown.
-  if (selection.kind == ItemKind::DataTable && selection.item != nullptr) {
-    selection.item->SetEditable(settings_.editable);
-  }
-  model_->SetSource(MakeGridDataSource(selection.kind, selection.item));
+  if (kind == ItemKind::DataTable && item != nullptr) item->SetEditable(settings_.editable);
+  model_->SetSource(MakeGridDataSource(kind, item));
   if (model_->Source() != nullptr) setCurrentIndex(model_->index(0, 0));
 }
 

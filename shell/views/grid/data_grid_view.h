@@ -10,6 +10,11 @@
 
 #include "shell/model/grid_clipboard.h"
 #include "shell/model/grid_settings.h"
+#include "project/item_kind.h"
+
+namespace orvella {
+class CDataItem;
+}
 
 namespace orvella::shell {
 
@@ -26,6 +31,8 @@ class DataGridView final : public QTableView {
   // The selection or the item changed: the grid is filled from the selected item again,
   // with the "Grid" options as they are stored now.
   void Refresh();
+  // The item of that kind, or nothing for any other kind or a null item.
+  void ShowItem(ItemKind kind, CDataItem* item);
   // The item shown; null while the selection is no table, list or matrix.
   GridDataSource* Source() const;
   GridTableModel& Model() const { return *model_; }

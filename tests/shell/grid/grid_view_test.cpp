@@ -5,7 +5,9 @@
 #include <QClipboard>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -18,6 +20,8 @@
 #include "shell/main_window.h"
 #include "shell/model/grid_data_dialogs.h"
 #include "shell/model/grid_data_source.h"
+#include "shell/printing/print_runner.h"
+#include "shell/printing/print_source.h"
 #include "shell/views/data_window.h"
 #include "shell/views/grid/data_grid_slot.h"
 #include "shell/views/grid/data_grid_view.h"
@@ -399,6 +403,27 @@ class GridViewTest : public QObject {
     QVERIFY(!QString::fromStdString(worksheet->Editor().Text()).contains("a = 1"));
     program.Commands().UpdateStates();
     QVERIFY(!program.Commands().Action(cmd::kCut)->isEnabled());  // nothing selected
+  }
+
+  // The grid prints when it has the focus: the list's values cut into pages.
+  void the_focused_grid_prints_its_values() {
+    GridProgram program;
+    for (int i = 0; i < 300; ++i) program.List().Append(i);
+    program.Show("L");
+    shell::PrintSource* pages = program.Window().Data().FocusedProvider()->Printing();
+    QVERIFY(pages != nullptr);
+    QTemporaryDir folder;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath("grid.pdf"));
+    QVERIFY(pages->Paginate(printer) >= 2);  // 300 rows do not fit on one page
+    shell::PrintRunner runner(0);
+    QVERIFY(runner.PrintPages(*pages, printer, &program.Window()));
+    QVERIFY(QFileInfo(folder.filePath("grid.pdf")).size() > 1000);
+    // A selection that is no data item gives the grid nothing to print.
+    shell::DataGridView& grid = *shell::FindDataGrid(program.Window().Data());
+    grid.ShowItem(ItemKind::Variables, nullptr);
+    QVERIFY(program.Window().Data().Provider(shell::ViewId::Grid)->Printing() == nullptr);
   }
 
   void grid_options_page_writes_the_grid_keys() {

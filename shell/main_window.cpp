@@ -141,6 +141,7 @@ void MainWindow::ProjectReplaced() {
   if (CRichWorkspace* worksheet = WorksheetView(*data_)) worksheet->ProjectReplaced();
   // Nothing is selected in the new project: the worksheet shows alone, as at start.
   data_->ShowSingleView(kViewWorkspace);
+  data_->RefreshGridView();
   data_->Caption().SetCaption(QString::fromUtf8(kAppTitle.data(), kAppTitle.size()),
                               ApplicationIcon());
   UpdateTitle();

@@ -31,7 +31,7 @@ class DataGridView final : public QTableView {
   // The selection or the item changed: the grid is filled from the selected item again,
   // with the "Grid" options as they are stored now.
   void Refresh();
-  // The item of that kind, or nothing for any other kind or a null item.
+  // The document's selected item of that kind, or nothing for any other kind.
   void ShowItem(ItemKind kind, CDataItem* item);
   // The item shown; null while the selection is no table, list or matrix.
   GridDataSource* Source() const;

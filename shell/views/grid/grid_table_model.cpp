@@ -1,5 +1,7 @@
 #include "shell/views/grid/grid_table_model.h"
 
+#include "project/my_document.h"
+
 namespace orvella::shell {
 namespace {
 
@@ -27,6 +29,12 @@ void GridTableModel::SetSource(std::unique_ptr<GridDataSource> source) {
   endResetModel();
 }
 
+GridDataSource* GridTableModel::Source() const {
+  // Only the address is compared: a stale item is never touched.
+  const bool current = source_ && &source_->Item() == document_.Selection().item;
+  return current ? source_.get() : nullptr;
+}
+
 void GridTableModel::SetSettings(const GridSettings& settings) {
   back_ = FromBgr(settings.backColor);
   editable_ = FromBgr(settings.editableColor);
@@ -36,8 +44,9 @@ void GridTableModel::SetSettings(const GridSettings& settings) {
 
 void GridTableModel::Reload() {
   beginResetModel();
-  rows_ = source_ ? source_->GridRows() : 0;
-  columns_ = source_ ? source_->GridColumns() : 0;
+  const GridDataSource* source = Source();
+  rows_ = source != nullptr ? source->GridRows() : 0;
+  columns_ = source != nullptr ? source->GridColumns() : 0;
   endResetModel();
 }
 
@@ -50,15 +59,16 @@ int GridTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant GridTableModel::data(const QModelIndex& index, int role) const {
-  if (!source_ || !index.isValid()) return {};
+  const GridDataSource* source = Source();
+  if (source == nullptr || !index.isValid()) return {};
   const int row = index.row() + 1;
   const int column = index.column() + 1;
   switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-      return FromUtf8(source_->CellText(row, column));
+      return FromUtf8(source->CellText(row, column));
     case Qt::BackgroundRole:
-      return source_->MayEdit(row, column) ? editable_ : back_;
+      return source->MayEdit(row, column) ? editable_ : back_;
     case Qt::ForegroundRole:
       return text_;
     case Qt::TextAlignmentRole:
@@ -69,23 +79,28 @@ QVariant GridTableModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant GridTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (role != Qt::DisplayRole || !source_) return QAbstractTableModel::headerData(section, orientation, role);
+  const GridDataSource* source = Source();
+  if (role != Qt::DisplayRole || source == nullptr) {
+    return QAbstractTableModel::headerData(section, orientation, role);
+  }
   if (orientation == Qt::Vertical) return QString::number(section + 1);
-  return FromUtf8(source_->ColumnHeader(section + 1));
+  return FromUtf8(source->ColumnHeader(section + 1));
 }
 
 Qt::ItemFlags GridTableModel::flags(const QModelIndex& index) const {
   Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-  if (source_ && index.isValid() && source_->MayEdit(index.row() + 1, index.column() + 1)) {
+  const GridDataSource* source = Source();
+  if (source != nullptr && index.isValid() && source->MayEdit(index.row() + 1, index.column() + 1)) {
     flags |= Qt::ItemIsEditable;
   }
   return flags;
 }
 
 bool GridTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-  if (!source_ || !index.isValid() || role != Qt::EditRole) return false;
+  GridDataSource* source = Source();
+  if (source == nullptr || !index.isValid() || role != Qt::EditRole) return false;
   const int row = index.row() + 1;
-  const CellEditOutcome outcome = CommitDataCellEdit(document_, *source_, row, index.column() + 1,
+  const CellEditOutcome outcome = CommitDataCellEdit(document_, *source, row, index.column() + 1,
                                                      value.toString().toStdString());
   if (!outcome.accepted) {
     emit dataChanged(index, index);
@@ -99,7 +114,7 @@ bool GridTableModel::setData(const QModelIndex& index, const QVariant& value, in
 }
 
 void GridTableModel::FollowGrowth() {
-  const int rows = source_->GridRows();
+  const int rows = source_->GridRows();  // called with the current item only
   if (rows > rows_) {
     beginInsertRows({}, rows_, rows - 1);
     rows_ = rows;

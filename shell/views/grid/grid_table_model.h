@@ -23,7 +23,9 @@ class GridTableModel final : public QAbstractTableModel {
 
   // A new item, or none; the view shows it from its first row again.
   void SetSource(std::unique_ptr<GridDataSource> source);
-  GridDataSource* Source() const { return source_.get(); }
+  // The item shown, while it is still the document's selected item: a removed item or a
+  // replaced project leaves none until the grid is filled again.
+  GridDataSource* Source() const;
   void SetSettings(const GridSettings& settings);
   // The item changed as a whole (a command, a paste): every cell is read again.
   void Reload();

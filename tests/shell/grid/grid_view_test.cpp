@@ -16,6 +16,7 @@
 #include "analysis/grid_paste.h"
 #include "project/my_document.h"
 #include "shell/commands/command_ids.h"
+#include "shell/commands/command_row.h"
 #include "shell/commands/command_set.h"
 #include "shell/main_window.h"
 #include "shell/model/grid_data_dialogs.h"
@@ -284,6 +285,29 @@ class GridViewTest : public QObject {
     QCOMPARE(Shown(*shell::FindDataGrid(program.Window().Data()), 3, 3), QString("9"));
   }
 
+  // Tables and lists offer rows only; matrices rows and columns.
+  void the_grid_popup_follows_the_kind_shown() {
+    GridProgram program;
+    const auto offers = [](std::string_view title, int id) {
+      const shell::PopupMenu* popup = shell::FindPopup(title);
+      return popup != nullptr &&
+             std::find(popup->commands.begin(), popup->commands.end(), id) != popup->commands.end();
+    };
+    struct Case {
+      const char* item;
+      std::string_view title;
+      bool columns;
+    };
+    for (const Case& c : {Case{"T", "Table Grid", false}, Case{"L", "List Grid", false},
+                          Case{"M", "Matrix Grid", true}}) {
+      QCOMPARE(program.Show(c.item).PopupTitle(), c.title);
+      QVERIFY(offers(c.title, cmd::kInsertRow) && offers(c.title, cmd::kDeleteRow));
+      QVERIFY(offers(c.title, cmd::kGridPaste));
+      QCOMPARE(offers(c.title, cmd::kInsertColumn), c.columns);
+      QCOMPARE(offers(c.title, cmd::kDeleteColumn), c.columns);
+    }
+  }
+
   void insert_and_delete_at_the_focus_cell() {
     GridProgram program;
     for (double v : {1.0, 2.0, 3.0}) program.List().Append(v);
@@ -424,6 +448,23 @@ class GridViewTest : public QObject {
     shell::DataGridView& grid = *shell::FindDataGrid(program.Window().Data());
     grid.ShowItem(ItemKind::Variables, nullptr);
     QVERIFY(program.Window().Data().Provider(shell::ViewId::Grid)->Printing() == nullptr);
+  }
+
+  // A removed item is never touched again: the grid shows nothing and its commands stay off.
+  void removing_the_shown_item_leaves_nothing_behind() {
+    GridProgram program;
+    for (double v : {1.0, 2.0}) program.List().Append(v);
+    shell::DataGridView& grid = program.Show("L");
+    watchdog_->Expect(DialogWatchdog::Press(QMessageBox::Yes));
+    program.Document().RemoveSelectedItem();
+    QCOMPARE(program.Document().Lists().Count(), 0);
+    grid.viewport()->repaint();
+    QVERIFY(grid.Source() == nullptr);
+    QVERIFY(!program.Commands().Trigger(cmd::kDeleteRow));
+    QApplication::clipboard()->setText("5");
+    grid.setFocus();
+    QTest::keyClick(&grid, Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(grid.model()->index(0, 0).data().toString().isEmpty());
   }
 
   void grid_options_page_writes_the_grid_keys() {

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -21,7 +22,6 @@
 #include "shell/main_window.h"
 #include "shell/model/grid_data_dialogs.h"
 #include "shell/model/grid_data_source.h"
-#include "shell/printing/print_runner.h"
 #include "shell/printing/print_source.h"
 #include "shell/views/data_window.h"
 #include "shell/views/grid/data_grid_slot.h"
@@ -440,9 +440,14 @@ class GridViewTest : public QObject {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(folder.filePath("grid.pdf"));
-    QVERIFY(pages->Paginate(printer) >= 2);  // 300 rows do not fit on one page
-    shell::PrintRunner runner(0);
-    QVERIFY(runner.PrintPages(*pages, printer, &program.Window()));
+    const int count = pages->Paginate(printer);
+    QVERIFY(count >= 2);  // 300 rows do not fit on one page
+    QPainter painter(&printer);
+    for (int page = 1; page <= count; ++page) {
+      if (page > 1) printer.newPage();
+      pages->PrintPage(painter, printer, page);
+    }
+    painter.end();
     QVERIFY(QFileInfo(folder.filePath("grid.pdf")).size() > 1000);
     // A selection that is no data item gives the grid nothing to print.
     shell::DataGridView& grid = *shell::FindDataGrid(program.Window().Data());

@@ -5,7 +5,9 @@
 #include <QClipboard>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPrinter>
@@ -31,6 +33,7 @@
 #include "shell/views/worksheet_slot.h"
 #include "shell/widgets/project_explorer.h"
 #include "shell/shell_fixture.h"
+#include "shell/shell_screenshot.h"
 
 using namespace orvella;
 using orvella::test::DialogWatchdog;
@@ -448,6 +451,19 @@ class GridViewTest : public QObject {
       pages->PrintPage(painter, printer, page);
     }
     painter.end();
+    // The first page at screen resolution, for a look at the layout on paper.
+    QPrinter screenPrinter(QPrinter::ScreenResolution);
+    screenPrinter.setOutputFormat(QPrinter::PdfFormat);
+    screenPrinter.setOutputFileName(folder.filePath("screen.pdf"));
+    QVERIFY(pages->Paginate(screenPrinter) >= 2);
+    const QRect paper = screenPrinter.pageLayout().paintRectPixels(screenPrinter.resolution());
+    QImage picture(paper.size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::white);
+    QPainter onPicture(&picture);
+    pages->PrintPage(onPicture, screenPrinter, 2);
+    onPicture.end();
+    QDir().mkpath(ORVELLA_TOUR_DIR);
+    QVERIFY(picture.save(QString(ORVELLA_TOUR_DIR) + "/grid-printed-page-2.png"));
     QVERIFY(QFileInfo(folder.filePath("grid.pdf")).size() > 1000);
     // A selection that is no data item gives the grid nothing to print.
     shell::DataGridView& grid = *shell::FindDataGrid(program.Window().Data());
@@ -479,6 +495,7 @@ class GridViewTest : public QObject {
       auto* pages = dialog.findChild<QTabWidget*>();
       pages->setCurrentIndex(2);
       QCOMPARE(pages->tabText(2), QString("Grid"));
+      test::SaveTourPicture(dialog, "grid-options-page");
       pages->currentWidget()->findChild<QCheckBox*>()->setChecked(true);
       static_cast<QDialog&>(dialog).accept();
     });

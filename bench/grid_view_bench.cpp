@@ -91,7 +91,9 @@ BENCHMARK(BM_OpenGridView)
 void BM_CommitCellEdit(benchmark::State& state) {
   const int columns = static_cast<int>(state.range(0));
   const int rows = static_cast<int>(state.range(1));
+  const bool autoPlot = state.range(2) != 0;
   Project project(columns, rows);
+  project.document.Settings().dataAnalysis.autoPlot = autoPlot ? 1 : 0;
   shell::DataGridView view(project.context);
   view.resize(800, 600);
   view.show();
@@ -102,15 +104,16 @@ void BM_CommitCellEdit(benchmark::State& state) {
     view.model()->setData(cell, QString::number(++value % 100), Qt::EditRole);
     view.render(&screen);
   }
-  state.SetLabel(columns == 2 ? std::to_string(rows) + " rows of X and Y, AutoPlot"
-                              : std::to_string(columns) + " fixed columns, no preview");
+  state.SetLabel(std::to_string(columns) + " x " + std::to_string(rows) +
+                 (autoPlot && columns == 2 ? ", AutoPlot refits the preview" : ", no preview"));
 }
-// An empty X-Y table as the reference; 1,000,000 cells as X and Y (the preview plot
-// refits over every value) and as 100 fixed columns (no preview plot).
+// An empty X-Y table as the reference; 1,000,000 cells as X and Y with and without
+// AutoPlot (whose preview refit reads every value), and as 100 fixed columns.
 BENCHMARK(BM_CommitCellEdit)
-    ->Args({2, 0})
-    ->Args({2, 500'000})
-    ->Args({100, 10'000})
+    ->Args({2, 0, 1})
+    ->Args({2, 500'000, 1})
+    ->Args({2, 500'000, 0})
+    ->Args({100, 10'000, 1})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "shell/views/grid/data_grid_view.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <algorithm>
 
 #include "platform/clipboard.h"
 #include "platform/prompter.h"
@@ -106,12 +109,27 @@ bool DataGridView::CanCopy() const { return Source() != nullptr; }
 
 bool DataGridView::CanPaste() const { return Source() != nullptr && Source()->AcceptsPaste(); }
 
+QLineEdit* DataGridView::OpenEditor() const {
+  auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  return editor != nullptr && isAncestorOf(editor) ? editor : nullptr;
+}
+
+// While a cell is being edited the Edit menu works on the typed text, as the keys do.
 void DataGridView::CopySelection() {
+  if (QLineEdit* editor = OpenEditor()) {
+    context_.clipboard.SetText(editor->selectedText().toStdString());
+    return;
+  }
   if (Source() == nullptr) return;
   context_.clipboard.SetText(CopyGridText(*Source(), SelectedRange()));
 }
 
 void DataGridView::CutSelection() {
+  if (QLineEdit* editor = OpenEditor()) {
+    context_.clipboard.SetText(editor->selectedText().toStdString());
+    editor->del();
+    return;
+  }
   if (Source() == nullptr) return;
   PromptedPaste prompter(context_.prompter);
   context_.clipboard.SetText(CutGridCells(*Source(), SelectedRange(), prompter));
@@ -119,9 +137,12 @@ void DataGridView::CutSelection() {
 }
 
 void DataGridView::PasteClipboard() {
-  if (!CanPaste()) return;
   const std::optional<std::string> text = context_.clipboard.Text();
-  if (!text) return;
+  if (QLineEdit* editor = OpenEditor()) {
+    if (text) editor->insert(QString::fromStdString(*text));
+    return;
+  }
+  if (!CanPaste() || !text) return;
   PromptedPaste prompter(context_.prompter);
   PasteGridText(*Source(), *text, CurrentRow(), CurrentColumn(), prompter);
   ItemChanged();

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <QTableView>
+
+class QLineEdit;
 #include <optional>
 
 #include "shell/model/grid_clipboard.h"
@@ -71,6 +73,8 @@ class DataGridView final : public QTableView {
   // was, and the project (with the table's preview plot) learns of the change.
   void ItemChanged();
   void MoveBy(int rows, int columns);
+  // The cell editor while a cell is being edited; null otherwise.
+  QLineEdit* OpenEditor() const;
   // Row height and column width follow the font.
   void SizeCells();
 

@@ -259,6 +259,15 @@ class GridViewTest : public QObject {
     QApplication::clipboard()->clear();
     QVERIFY(program.Commands().Trigger(cmd::kCopy));
     QCOMPARE(QApplication::clipboard()->text(), QString("1\t2\n3\t4.5"));
+    // While a cell is edited, the Edit menu's Paste goes into the typed text.
+    grid.setCurrentIndex(grid.model()->index(0, 0));
+    QTest::keyClick(&grid, Qt::Key_7);
+    QApplication::clipboard()->setText("+1");
+    QVERIFY(program.Commands().Trigger(cmd::kPaste));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCOMPARE(program.Table().Cell(0, 0), 8.0);
+    QCOMPARE(program.Table().RowCount(), 2);
   }
 
   void paste_tells_what_the_item_cannot_take() {

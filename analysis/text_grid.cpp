@@ -15,7 +15,8 @@ std::string_view WithoutCarriageReturn(std::string_view line) {
   return line;
 }
 
-void AppendFields(std::string_view line, std::size_t& budget, TextGrid& cells) {
+// False when the budget ran out before the end of the line.
+bool AppendFields(std::string_view line, std::size_t& budget, TextGrid& cells) {
   std::vector<std::string>& row = cells.emplace_back();
   std::size_t start = 0;
   while (budget > 0) {
@@ -23,20 +24,31 @@ void AppendFields(std::string_view line, std::size_t& budget, TextGrid& cells) {
     while (end < line.size() && !EndsField(line[end])) ++end;
     row.emplace_back(line.substr(start, end - start));
     --budget;
-    if (end == line.size()) break;
+    if (end == line.size()) return true;
     start = end + 1;
   }
+  return false;
 }
 
 }  // namespace
 
 TextGrid SplitClipboardText(std::string_view text) {
+  bool cut = false;
+  return SplitClipboardText(text, cut);
+}
+
+TextGrid SplitClipboardText(std::string_view text, bool& cut) {
   TextGrid cells;
   std::size_t budget = kMaxPasteFields;
   std::size_t start = 0;
-  while (start < text.size() && budget > 0 && cells.size() < kMaxItemRows) {
+  cut = false;
+  while (start < text.size() && !cut) {
+    if (budget == 0 || cells.size() >= static_cast<std::size_t>(kMaxItemRows)) {
+      cut = true;
+      break;
+    }
     std::size_t end = std::min(text.find('\n', start), text.size());
-    AppendFields(WithoutCarriageReturn(text.substr(start, end - start)), budget, cells);
+    cut = !AppendFields(WithoutCarriageReturn(text.substr(start, end - start)), budget, cells);
     start = end + 1;
   }
   return cells;

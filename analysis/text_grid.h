@@ -14,6 +14,8 @@ using TextGrid = std::vector<std::vector<std::string>>;
 // end after the last line starts no row), fields end at a tab or a comma. At most
 // kMaxPasteFields fields and kMaxItemRows rows are taken; the rest of the text is ignored.
 TextGrid SplitClipboardText(std::string_view text);
+// The same; `cut` tells whether text was left over because of those limits.
+TextGrid SplitClipboardText(std::string_view text, bool& cut);
 
 // The cells of a selection for the clipboard: fields joined by a tab, rows by "\n", with
 // no line end after the last row.

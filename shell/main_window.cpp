@@ -1,5 +1,6 @@
 #include "shell/main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenu>
@@ -60,6 +61,13 @@ MainWindow::MainWindow(Parts parts)
           [this](const QString& text) { statusBar()->showMessage(text); });
   data_->Caption().SetPopup(commands_->BuildPopup("Toggle Views", this));
   connect(&data_->Caption(), &CaptionBar::TabCommand, commands_, &CommandSet::Trigger);
+  viewContext_.showPopup = [this](std::string_view title, const QPoint& at) {
+    commands_->UpdateStates();
+    std::unique_ptr<QMenu> popup(commands_->BuildPopup(title, this));
+    if (popup) popup->exec(at);
+  };
+  // The Edit commands act on the focused view, so their states follow the focus.
+  connect(qApp, &QApplication::focusChanged, commands_, &CommandSet::UpdateStates);
   ConnectDocument();
   status_->ShowCalculationSettings(parts.document.Engine());
   ShowExplorer(ReadTreeVisible(parts.store));
@@ -69,6 +77,9 @@ MainWindow::MainWindow(Parts parts)
 }
 
 MainWindow::~MainWindow() {
+  // The commands act through host_, which goes before the child widgets do; focus moves
+  // while those are torn down and must not reach a command's enabling rule.
+  disconnect(qApp, nullptr, commands_, nullptr);
   parts_.document.ConnectFrame(nullptr);
   parts_.document.ConnectExplorer(nullptr);
   parts_.document.ConnectWorksheet(nullptr);
@@ -168,6 +179,7 @@ void MainWindow::ProjectReplaced() {
   if (CRichWorkspace* worksheet = WorksheetView(*data_)) worksheet->ProjectReplaced();
   // Nothing is selected in the new project: the worksheet shows alone, as at start.
   data_->ShowSingleView(kViewWorkspace);
+  data_->RefreshGridView();
   data_->Caption().SetCaption(QString::fromUtf8(kAppTitle.data(), kAppTitle.size()),
                               ApplicationIcon());
   UpdateTitle();

@@ -83,6 +83,43 @@ void GraphProperties(CommandHost& host);
 bool HasGraph(const CommandHost& host);
 void PlotOptions(CommandHost& host);
 }  // namespace plot3d_commands
+namespace edit_commands {
+// On the view that holds the focus.
+void Cut(CommandHost& host);
+void Copy(CommandHost& host);
+void Paste(CommandHost& host);
+void Undo(CommandHost& host);
+bool CanCut(const CommandHost& host);
+bool CanCopy(const CommandHost& host);
+bool CanPaste(const CommandHost& host);
+bool CanUndo(const CommandHost& host);
+}  // namespace edit_commands
+
+namespace grid_commands {
+bool HasDataItem(const CommandHost& host);
+bool HasSortable(const CommandHost& host);
+bool HasTable(const CommandHost& host);
+bool HasMatrix(const CommandHost& host);
+bool TableHasErrorColumn(const CommandHost& host);
+void Fill(CommandHost& host);
+void Transform(CommandHost& host);
+void SortAscending(CommandHost& host);
+void SortDescending(CommandHost& host);
+void ErrorColumn(CommandHost& host);
+void ResizeMatrix(CommandHost& host);
+void TransposeMatrix(CommandHost& host);
+// The grid's popup, at the grid's focus cell.
+bool GridShowsItem(const CommandHost& host);
+bool GridShowsMatrix(const CommandHost& host);
+bool GridCanPaste(const CommandHost& host);
+void InsertRow(CommandHost& host);
+void DeleteRow(CommandHost& host);
+void InsertColumn(CommandHost& host);
+void DeleteColumn(CommandHost& host);
+void Cut(CommandHost& host);
+void Copy(CommandHost& host);
+void Paste(CommandHost& host);
+}  // namespace grid_commands
 
 namespace help_commands {
 void Contents(CommandHost& host);

@@ -21,6 +21,8 @@ namespace hc = help_commands;
 namespace wc = worksheet_commands;
 namespace p2 = plot2d_commands;
 namespace p3c = plot3d_commands;
+namespace ec = edit_commands;
+namespace gc = grid_commands;
 
 constexpr int kWorksheet = static_cast<int>(ViewId::Worksheet);
 constexpr int kPlot2D = static_cast<int>(ViewId::Plot2D);
@@ -54,9 +56,12 @@ constexpr CommandRow kRows[] = {
     kSeparator("File"),
     {kExit, "File", "E&xit", "Quit the program; asks to save the project", "", fc::Exit},
     // Edit: the view with the focus carries these.
-    {kCut, "Edit", "Cu&t\tCtrl+X", "Cut the selection to the clipboard", "cut"},
-    {kCopy, "Edit", "&Copy\tCtrl+C", "Copy the selection to the clipboard", "copy"},
-    {kPaste, "Edit", "&Paste\tCtrl+V", "Insert the clipboard's contents", "paste"},
+    {kCut, "Edit", "Cu&t\tCtrl+X", "Cut the selection to the clipboard", "cut", ec::Cut,
+     ec::CanCut},
+    {kCopy, "Edit", "&Copy\tCtrl+C", "Copy the selection to the clipboard", "copy", ec::Copy,
+     ec::CanCopy},
+    {kPaste, "Edit", "&Paste\tCtrl+V", "Insert the clipboard's contents", "paste", ec::Paste,
+     ec::CanPaste},
     // View
     {kProjectExplorer, "View", "Project Explorer", "Show or hide the project explorer",
      "explorer", vc::ToggleExplorer, nullptr, vc::ExplorerShown},
@@ -83,16 +88,21 @@ constexpr CommandRow kRows[] = {
     {kAddList, "Data", "Add List...", "Add a list to the project", "", dc::AddList},
     {kAddMatrix, "Data", "Add Matrix...", "Add a matrix to the project", "", dc::AddMatrix},
     kSeparator("Data"),
-    {kFill, "Data", "Fill...", "Fill the selected item with values"},
-    {kTransform, "Data", "Transform...", "Transform every value by an expression"},
+    {kFill, "Data", "Fill...", "Fill the selected item with values", "", gc::Fill,
+     gc::HasDataItem},
+    {kTransform, "Data", "Transform...", "Transform every value by an expression", "",
+     gc::Transform, gc::HasDataItem},
     {kSortAscending, "Data", "Sort Ascending", "Sort the values in ascending order",
-     "sort-ascending"},
+     "sort-ascending", gc::SortAscending, gc::HasSortable},
     {kSortDescending, "Data", "Sort Descending", "Sort the values in descending order",
-     "sort-descending"},
-    {kErrorColumn, "Data", "Error Column", "Add or remove the table's error column"},
+     "sort-descending", gc::SortDescending, gc::HasSortable},
+    {kErrorColumn, "Data", "Error Column", "Add or remove the table's error column", "",
+     gc::ErrorColumn, gc::HasTable, gc::TableHasErrorColumn},
     kSeparator("Data"),
-    {kResizeMatrix, "Data", "Resize Matrix...", "Change the size of the matrix"},
-    {kTransposeMatrix, "Data", "Transpose Matrix", "Swap the rows and columns of the matrix"},
+    {kResizeMatrix, "Data", "Resize Matrix...", "Change the size of the matrix", "",
+     gc::ResizeMatrix, gc::HasMatrix},
+    {kTransposeMatrix, "Data", "Transpose Matrix", "Swap the rows and columns of the matrix", "",
+     gc::TransposeMatrix, gc::HasMatrix},
     kSeparator("Data"),
     {kRename, "Data", "Rename...", "Rename the selected item", "", dc::Rename, dc::CanRename},
     {kRemove, "Data", "Remove...", "Remove the selected item from the project", "remove",
@@ -246,7 +256,7 @@ constexpr CommandRow kRows[] = {
     {kUnderline, "", "Underline", "Underline the worksheet's selection", "underline"},
     {kInsertFunction, "", "Insert Function", "Insert a function into the workspace",
      "function", wc::InsertFunction, wc::WorksheetShown},
-    {kUndo, "", "Undo", "Undo the last change"},
+    {kUndo, "", "Undo", "Undo the last change", "", ec::Undo, ec::CanUndo},
     {kSelectAll, "", "Select All", "Select the whole worksheet", "", wc::SelectAll},
     {kWorksheetOptions, "", "Options...", "Change the worksheet's options", "",
      wc::WorksheetOptions},
@@ -282,17 +292,21 @@ constexpr CommandRow kRows[] = {
      p2::Boxed<true>},
     {kDataPlotPopupOptions, "", "Plot Options...", "Change the data plot's options", "",
      p2::DataPlotOptions},
-    {kInsertRow, "", "Insert Row", "Insert a row above the current one"},
-    {kInsertColumn, "", "Insert Column", "Insert a column before the current one"},
-    {kDeleteRow, "", "Delete Row", "Delete the current row"},
-    {kDeleteColumn, "", "Delete Column", "Delete the current column"},
+    {kInsertRow, "", "Insert Row", "Insert a row above the current one", "", gc::InsertRow,
+     gc::GridShowsItem},
+    {kInsertColumn, "", "Insert Column", "Insert a column before the current one", "",
+     gc::InsertColumn, gc::GridShowsMatrix},
+    {kDeleteRow, "", "Delete Row", "Delete the current row", "", gc::DeleteRow,
+     gc::GridShowsItem},
+    {kDeleteColumn, "", "Delete Column", "Delete the current column", "", gc::DeleteColumn,
+     gc::GridShowsMatrix},
     {kDeleteItem, "", "Delete Item", "Delete the entry in the current row", "",
      page_commands::DeleteItem, page_commands::CanDeleteItem},
     {kAddToFavorites, "", "Add To Favorites", "Add the function to the favourites", "",
      page_commands::AddToFavorites, page_commands::CanAddToFavorites},
-    {kGridCut, "", "Cut", "Cut the selected cells"},
-    {kGridCopy, "", "Copy", "Copy the selected cells"},
-    {kGridPaste, "", "Paste", "Paste into the grid"},
+    {kGridCut, "", "Cut", "Cut the selected cells", "", gc::Cut, gc::GridCanPaste},
+    {kGridCopy, "", "Copy", "Copy the selected cells", "", gc::Copy, gc::GridShowsItem},
+    {kGridPaste, "", "Paste", "Paste into the grid", "", gc::Paste, gc::GridCanPaste},
     {kSendToWorkspace, "", "Send to Workspace", "Write the entry into the worksheet"},
     {kShowWorksheetOnly, "", "Workspace", "Show the worksheet alone", "",
      vc::ShowSingleView<kViewWorkspace>},
@@ -334,6 +348,10 @@ constexpr int kDataGraphPopup[] = {kProperties, 0, kRename, kRemove};
 constexpr int kGraph3DPopup[] = {kProperties, 0, kRemove};
 // The views' popups.
 constexpr int kWorkspacePopup[] = {kCut, kCopy, kPaste, 0, kSelectAll, 0, kWorksheetOptions};
+// The grid's popups by the kind of item it shows.
+constexpr int kTableGridPopup[] = {kInsertRow, kDeleteRow, 0, kGridCut, kGridCopy, kGridPaste};
+constexpr int kMatrixGridPopup[] = {kInsertRow, kInsertColumn, kDeleteRow, kDeleteColumn, 0,
+                                    kGridCut,   kGridCopy,     kGridPaste};
 constexpr int kToggleViewsPopup[] = {kToggleWorkspace, kToggle2DPlot, kToggle3DPlot,
                                      kToggleGrid};
 
@@ -346,6 +364,8 @@ constexpr PopupMenu kPopups[] = {
     {"&2D Graph", kGraph2DPopup},      {"Data Graph", kDataGraphPopup},
     {"3D Graph", kGraph3DPopup},       {"Workspace", kWorkspacePopup},
     {"Toggle Views", kToggleViewsPopup},
+    {"Table Grid", kTableGridPopup},   {"List Grid", kTableGridPopup},
+    {"Matrix Grid", kMatrixGridPopup},
 };
 
 }  // namespace

@@ -7,7 +7,11 @@
 namespace orvella::shell::print_commands {
 namespace {
 
+// The focused view's pages when it prints (the grid), otherwise the worksheet's.
 PrintSource* WorksheetPages(const CommandHost& host) {
+  if (ViewProvider* focused = host.views.FocusedProvider()) {
+    if (PrintSource* pages = focused->Printing()) return pages;
+  }
   ViewProvider* worksheet = host.views.Provider(ViewId::Worksheet);
   return worksheet != nullptr ? worksheet->Printing() : nullptr;
 }

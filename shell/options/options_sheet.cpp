@@ -7,9 +7,11 @@
 
 #include "project/my_document.h"
 #include "shell/commands/command_host.h"
+#include "shell/options/grid_options_page.h"
 #include "shell/options/number_format_page.h"
 #include "shell/options/program_options_page.h"
 #include "shell/options/workspace_options_page.h"
+#include "shell/views/grid/data_grid_slot.h"
 #include "shell/views/worksheet_slot.h"
 
 namespace orvella::shell {
@@ -31,6 +33,10 @@ OptionsPage* MakeWorkspacePage(CommandHost& host, QWidget* parent) {
   return new WorkspaceOptionsPage(WorksheetView(host.views), host.store, parent);
 }
 
+OptionsPage* MakeGridPage(CommandHost& host, QWidget* parent) {
+  return new GridOptionsPage(FindDataGrid(host.views), host.store, parent);
+}
+
 OptionsPage* MakeProgramOptionsPage(CommandHost& host, QWidget* parent) {
   return new ProgramOptionsPage(host.document.Settings(), host.store, host.prompter, parent);
 }
@@ -38,7 +44,7 @@ OptionsPage* MakeProgramOptionsPage(CommandHost& host, QWidget* parent) {
 constexpr PageRow kPages[] = {
     {"General", "", MakeNumberFormatPage},
     {"Workspace", "", MakeWorkspacePage},
-    {"Grid", "The grid's colours and editing will be set here.", nullptr},
+    {"Grid", "", MakeGridPage},
     {"Data Analysis", "The statistics to compute and the fit options will be set here.", nullptr},
     {"Solve", "The equation solver's options will be set here.", nullptr},
     {"Options", "", MakeProgramOptionsPage},

@@ -1,5 +1,6 @@
 #include "shell/views/data_window.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -56,6 +57,17 @@ DataWindow::~DataWindow() = default;
 
 QWidget* DataWindow::ViewWidget(ViewId view) const { return widgets_[Index(view)]; }
 ViewProvider* DataWindow::Provider(ViewId view) const { return providers_[Index(view)].get(); }
+
+ViewProvider* DataWindow::FocusedProvider() const {
+  QWidget* focus = QApplication::focusWidget();
+  if (focus == nullptr) return nullptr;
+  for (std::size_t i = 0; i < providers_.size(); ++i) {
+    if (providers_[i] && (focus == widgets_[i] || widgets_[i]->isAncestorOf(focus))) {
+      return providers_[i].get();
+    }
+  }
+  return nullptr;
+}
 
 platform::TextEditor& DataWindow::WorksheetText() {
   ViewProvider* worksheet = Provider(ViewId::Worksheet);

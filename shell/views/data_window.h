@@ -45,6 +45,8 @@ class DataWindow : public QWidget, public FrameLink {
   QWidget* ViewWidget(ViewId view) const;
   // The view's provider; null while the view is missing.
   ViewProvider* Provider(ViewId view) const;
+  // The provider of the view that holds the keyboard focus; null when none does.
+  ViewProvider* FocusedProvider() const;
   // The worksheet's text: the worksheet view's, or one kept here while it is missing, so
   // the project's modified flag always has a home.
   platform::TextEditor& WorksheetText();

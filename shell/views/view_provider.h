@@ -8,12 +8,14 @@
 // placeholder line and the view's commands stay disabled.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string_view>
 
 #include "shell/model/view_arrangement.h"
 
+class QPoint;
 class QWidget;
 
 namespace orvella {
@@ -29,6 +31,20 @@ namespace orvella::shell {
 
 class PrintSource;
 
+// The Edit menu's Cut, Copy, Paste and Undo on the view that has the focus.
+class EditActions {
+ public:
+  virtual ~EditActions() = default;
+  virtual bool CanCut() const = 0;
+  virtual bool CanCopy() const = 0;
+  virtual bool CanPaste() const = 0;
+  virtual bool CanUndo() const { return false; }
+  virtual void Cut() = 0;
+  virtual void Copy() = 0;
+  virtual void Paste() = 0;
+  virtual void Undo() {}
+};
+
 class ViewProvider {
  public:
   virtual ~ViewProvider() = default;
@@ -40,6 +56,8 @@ class ViewProvider {
   virtual platform::TextEditor* Text() { return nullptr; }
   // Null when the view does not print.
   virtual PrintSource* Printing() { return nullptr; }
+  // Null when the Edit menu has nothing to do in the view.
+  virtual EditActions* Editing() { return nullptr; }
 };
 
 // What a view is given to work with; all outlive the view.
@@ -47,6 +65,9 @@ struct ViewContext {
   CMyDocument& document;
   platform::Clipboard& clipboard;
   platform::Prompter& prompter;
+  // Shows the command table's popup of that title at a global position; set by the main
+  // window once its commands exist, so a view reads it only when it needs a popup.
+  std::function<void(std::string_view title, const QPoint& at)> showPopup = {};
 };
 
 using ViewFactory = std::unique_ptr<ViewProvider> (*)(ViewContext& context, QWidget* parent);

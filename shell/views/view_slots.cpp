@@ -1,5 +1,5 @@
 // The views of the data window. A view that lands puts its factory here.
-#include "shell/views/pages/page_grid_slot.h"
+#include "shell/views/grid_slot.h"
 #include "shell/views/plot3d/plot3d_slot.h"
 #include "shell/views/view_provider.h"
 #include "shell/views/plot2d/plot2d_slot.h"
@@ -12,7 +12,7 @@ constexpr ViewSlot kSlots[] = {
     {ViewId::Plot2D, "The 2-D plot will be shown here.", MakePlot2DView},
     {ViewId::Plot3D, "The 3-D plot will be shown here.", MakePlot3DView},
     {ViewId::Worksheet, "The worksheet will be shown here.", MakeWorksheetView},
-    {ViewId::Grid, "The grid will be shown here.", MakePageGridView},
+    {ViewId::Grid, "The grid will be shown here.", MakeGridView},
 };
 
 }  // namespace

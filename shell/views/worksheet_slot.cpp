@@ -8,7 +8,7 @@
 namespace orvella::shell {
 namespace {
 
-class WorksheetProvider final : public ViewProvider, public PrintSource {
+class WorksheetProvider final : public ViewProvider, public PrintSource, public EditActions {
  public:
   WorksheetProvider(ViewContext& context, QWidget* parent)
       : view_(new CRichWorkspace(context.document, parent)), pages_(*view_) {}
@@ -16,6 +16,16 @@ class WorksheetProvider final : public ViewProvider, public PrintSource {
   QWidget* Widget() override { return view_; }
   platform::TextEditor* Text() override { return &view_->Editor(); }
   PrintSource* Printing() override { return this; }
+  EditActions* Editing() override { return this; }
+
+  bool CanCut() const override { return view_->textCursor().hasSelection(); }
+  bool CanCopy() const override { return view_->textCursor().hasSelection(); }
+  bool CanPaste() const override { return true; }
+  bool CanUndo() const override { return view_->document()->isUndoAvailable(); }
+  void Cut() override { view_->cut(); }
+  void Copy() override { view_->copy(); }
+  void Paste() override { view_->PastePlainText(); }
+  void Undo() override { view_->UndoEdit(); }
 
   int Paginate(QPrinter& printer) override { return pages_.Paginate(printer); }
   void PrintPage(QPainter& painter, QPrinter& printer, int page) override {

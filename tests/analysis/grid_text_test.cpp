@@ -177,6 +177,28 @@ TEST(ClipboardTextTest, HugeTextIsCut) {
   EXPECT_EQ(cells[0].size(), kMaxPasteFields);
 }
 
+// The caller tells the user when text was left over, and only then.
+TEST(ClipboardTextTest, TellsWhetherTheTextWasCut) {
+  struct Case {
+    std::string text;
+    bool cut;
+  };
+  const std::string fullRow(kMaxPasteFields - 1, ',');  // exactly kMaxPasteFields fields
+  const Case cases[] = {
+      {"1,2\n3\n", false},
+      {fullRow, false},
+      {fullRow + "\n", false},
+      {fullRow + ",", true},     // one field too many in the line
+      {fullRow + "\n5", true},  // a line after the last field allowed
+      {std::string(kMaxItemRows, '\n') + "7", true},
+  };
+  for (const Case& c : cases) {
+    bool cut = !c.cut;
+    SplitClipboardText(c.text, cut);
+    EXPECT_EQ(cut, c.cut) << "text of " << c.text.size() << " characters";
+  }
+}
+
 TEST(ClipboardTextTest, CopyJoinsWithTabsAndLineEnds) {
   EXPECT_EQ(CopyText({{"1", "2"}, {"3"}}), "1\t2\n3");
   EXPECT_EQ(CopyText({}), "");

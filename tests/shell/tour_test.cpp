@@ -18,6 +18,8 @@
 #include "shell/tools/tool_windows.h"
 #include "shell/tools/unit_converter_window.h"
 #include "shell/views/data_window.h"
+#include "shell/views/grid/data_grid_slot.h"
+#include "shell/views/grid/data_grid_view.h"
 #include "shell/views/worksheet/worksheet_view.h"
 #include "shell/views/worksheet_slot.h"
 #include "shell/widgets/caption_bar.h"
@@ -108,6 +110,27 @@ class TourTest : public QObject {
     }
     QCOMPARE(program.Document().Selection().kind, ItemKind::PredefinedFunctions);
     QVERIFY(SaveTourPicture(window, "07d-predefined-functions"));
+    // A table typed into the grid, its preview plot following each entry.
+    window.Explorer().setCurrentItem(
+        window.Explorer().findItems("Table1", Qt::MatchExactly | Qt::MatchRecursive).value(0));
+    shell::DataGridView* grid = shell::FindDataGrid(window.Data());
+    QVERIFY(grid != nullptr && grid->isVisible());
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    grid->setFocus();
+    const char* rows[][2] = {{"0", "1.2"}, {"1", "2.9"}, {"2", "5.1"}, {"3", "7.2"},
+                             {"4", "8.8"}, {"5", "2*PI+4.7"}};
+    for (int row = 0; row < 6; ++row) {
+      grid->setCurrentIndex(grid->model()->index(row, 0));
+      for (int column = 0; column < 2; ++column) {
+        const QString text = rows[row][column];
+        for (const QChar c : text) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        QTest::keyClick(QApplication::focusWidget(), column == 0 ? Qt::Key_Tab : Qt::Key_Return);
+        QCoreApplication::processEvents();
+      }
+    }
+    QCOMPARE(program.Document().Tables().Find(0)->RowCount(), 6);
+    QVERIFY(SaveTourPicture(window, "07e-table-grid"));
 
     QVERIFY(commands.Trigger(shell::cmd::kHelpContents));
     auto* help = window.findChild<QWidget*>("HelpWindow");

@@ -14,6 +14,8 @@
 namespace orvella::shell {
 
 class PageGridView final : public QTableView {
+  Q_OBJECT
+
  public:
   using TypeIntoWorksheet = std::function<void(std::string_view text)>;
 

@@ -107,7 +107,7 @@ void CRichWorkspace::keyPressEvent(QKeyEvent* event) {
   } else if (IsPaste(*event)) {
     PastePlainText();
   } else if (IsUndo(*event)) {
-    RecolouringEdit([this] { undo(); });
+    UndoEdit();
   } else if (IsRedo(*event)) {
     RecolouringEdit([this] { redo(); });
   } else {
@@ -167,6 +167,10 @@ void CRichWorkspace::InsertFunctionName(const std::string& name) {
   setFocus();
   TypeText(name);
   AddFavouriteFunction(document_.Settings().favouriteFunctions, name);
+}
+
+void CRichWorkspace::UndoEdit() {
+  RecolouringEdit([this] { undo(); });
 }
 
 void CRichWorkspace::PastePlainText() {

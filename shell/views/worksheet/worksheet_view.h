@@ -68,6 +68,8 @@ class CRichWorkspace final : public QPlainTextEdit {
   // Plain text from the clipboard at the caret. Every paste goes through here: the widget's
   // own paste path crashes on an empty X11 clipboard.
   void PastePlainText();
+  // The Edit menu's Undo, recoloured as Ctrl+Z is.
+  void UndoEdit();
   // After New or Open: the undo history of the old text goes, and so does the tip.
   void ProjectReplaced();
   void PrintTo(QPagedPaintDevice* device) const;

@@ -43,7 +43,7 @@ class PageGridTest : public QObject {
   shell::MainWindow& Window() { return home_->Running().Window(); }
   CMyDocument& Document() { return home_->Running().Document(); }
   shell::PageGridView& Grid() {
-    auto* grid = Window().findChild<shell::PageGridView*>("pageGrid3");
+    auto* grid = Window().findChild<shell::PageGridView*>("pageGrid");
     if (grid == nullptr) grid = Window().findChild<shell::PageGridView*>();
     return *grid;
   }

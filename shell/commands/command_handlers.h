@@ -54,6 +54,22 @@ bool CanRemove(const CommandHost& host);
 bool HasProperties(const CommandHost& host);
 }  // namespace data_commands
 
+namespace analysis_commands {
+void Analyze(CommandHost& host);
+bool CanAnalyze(const CommandHost& host);
+void Options(CommandHost& host);
+void CompareLists(CommandHost& host);
+bool CanCompareLists(const CommandHost& host);
+template <int commandId>
+void LinearFit(CommandHost& host);
+bool CanFit(const CommandHost& host);
+void NonlinearFit(CommandHost& host);
+template <int commandId>
+void MatrixCommand(CommandHost& host);
+bool CanUseMatrix(const CommandHost& host);
+void MatrixOperations(CommandHost& host);
+}  // namespace analysis_commands
+
 namespace tool_commands {
 void Options(CommandHost& host);
 // The options sheet opened on one of its pages.

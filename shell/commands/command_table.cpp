@@ -18,6 +18,7 @@ namespace dc = data_commands;
 namespace tc = tool_commands;
 namespace hc = help_commands;
 namespace wc = worksheet_commands;
+namespace ac = analysis_commands;
 
 constexpr int kWorksheet = static_cast<int>(ViewId::Worksheet);
 constexpr int kPlot2D = static_cast<int>(ViewId::Plot2D);
@@ -96,26 +97,44 @@ constexpr CommandRow kRows[] = {
      dc::Remove, dc::CanRemove},
     // Data Analysis
     {kAnalyze, "Data Analysis", "Analyze", "Compute the statistics of the selected item",
-     "analyze"},
-    {kAnalysisOptions, "Data Analysis", "Options...", "Choose the statistics to compute"},
+     "analyze", ac::Analyze, ac::CanAnalyze},
+    {kCompareLists, "Data Analysis", "Compare Lists...", "Compare two lists statistically", "",
+     ac::CompareLists, ac::CanCompareLists},
+    {kAnalysisOptions, "Data Analysis", "Options...", "Choose the statistics to compute", "",
+     ac::Options},
     kSeparator("Data Analysis"),
-    {kFitToLine, "Data Analysis", "Fit to Line", "Fit a straight line to the data"},
-    {kFitStraightLine, "Data Analysis/Linear Fit", "Straight Line", "Fit y = a + b*x"},
-    {kFitStraightLine + 1, "Data Analysis/Linear Fit", "Logarithmic", "Fit y = a + b*ln(x)"},
-    {kFitStraightLine + 2, "Data Analysis/Linear Fit", "Exponential", "Fit y = a*exp(b*x)"},
-    {kFitStraightLine + 3, "Data Analysis/Linear Fit", "Power", "Fit y = a*x^b"},
-    {kFitStraightLine + 4, "Data Analysis/Linear Fit", "Quadratic", "Fit a polynomial of degree 2"},
-    {kFitStraightLine + 5, "Data Analysis/Linear Fit", "Cubic", "Fit a polynomial of degree 3"},
-    {kFitStraightLine + 6, "Data Analysis/Linear Fit", "Quartic", "Fit a polynomial of degree 4"},
-    {kNonlinearFit, "Data Analysis", "Nonlinear Fit...", "Fit a model equation to the data"},
+    {kFitToLine, "Data Analysis", "Fit to Line", "Fit a straight line to the data", "",
+     ac::LinearFit<kFitToLine>, ac::CanFit},
+    {kFitStraightLine, "Data Analysis/Linear Fit", "Straight Line", "Fit y = a + b*x", "",
+     ac::LinearFit<kFitStraightLine>, ac::CanFit},
+    {kFitStraightLine + 1, "Data Analysis/Linear Fit", "Logarithmic", "Fit y = a + b*ln(x)", "",
+     ac::LinearFit<kFitStraightLine + 1>, ac::CanFit},
+    {kFitStraightLine + 2, "Data Analysis/Linear Fit", "Exponential", "Fit y = a*b^x", "",
+     ac::LinearFit<kFitStraightLine + 2>, ac::CanFit},
+    {kFitStraightLine + 3, "Data Analysis/Linear Fit", "Power", "Fit y = a*x^b", "",
+     ac::LinearFit<kFitStraightLine + 3>, ac::CanFit},
+    {kFitStraightLine + 4, "Data Analysis/Linear Fit", "Quadratic", "Fit a polynomial of degree 2",
+     "", ac::LinearFit<kFitStraightLine + 4>, ac::CanFit},
+    {kFitStraightLine + 5, "Data Analysis/Linear Fit", "Cubic", "Fit a polynomial of degree 3", "",
+     ac::LinearFit<kFitStraightLine + 5>, ac::CanFit},
+    {kFitStraightLine + 6, "Data Analysis/Linear Fit", "Quartic", "Fit a polynomial of degree 4",
+     "", ac::LinearFit<kFitStraightLine + 6>, ac::CanFit},
+    {kNonlinearFit, "Data Analysis", "Nonlinear Fit...", "Fit a model equation to the data", "",
+     ac::NonlinearFit, ac::CanFit},
     {kDataPlotOptions, "Data Analysis", "Plot Options...", "Change the data plot's options"},
     kSeparator("Data Analysis"),
-    {kSolveMatrix, "Data Analysis", "Solve Matrix", "Solve the linear system of the matrix"},
-    {kInverseMatrix, "Data Analysis", "Find Inverse Matrix", "Invert the matrix"},
-    {kDeterminant, "Data Analysis", "Find Determinant", "Compute the matrix's determinant"},
-    {kEigenvalues, "Data Analysis", "Get Eigenvalues", "Compute the matrix's eigenvalues"},
-    {kEigenvectors, "Data Analysis", "Get Eigenvectors", "Compute the matrix's eigenvectors"},
-    {kMatrixOperations, "Data Analysis", "Matrix Operations...", "Combine two matrices"},
+    {kSolveMatrix, "Data Analysis", "Solve Matrix", "Solve the linear system of the matrix", "",
+     ac::MatrixCommand<kSolveMatrix>, ac::CanUseMatrix},
+    {kInverseMatrix, "Data Analysis", "Find Inverse Matrix", "Invert the matrix", "",
+     ac::MatrixCommand<kInverseMatrix>, ac::CanUseMatrix},
+    {kDeterminant, "Data Analysis", "Find Determinant", "Compute the matrix's determinant", "",
+     ac::MatrixCommand<kDeterminant>, ac::CanUseMatrix},
+    {kEigenvalues, "Data Analysis", "Get Eigenvalues", "Compute the matrix's eigenvalues", "",
+     ac::MatrixCommand<kEigenvalues>, ac::CanUseMatrix},
+    {kEigenvectors, "Data Analysis", "Get Eigenvectors", "Compute the matrix's eigenvectors", "",
+     ac::MatrixCommand<kEigenvectors>, ac::CanUseMatrix},
+    {kMatrixOperations, "Data Analysis", "Matrix Operations...", "Combine two matrices", "",
+     ac::MatrixOperations},
     // 2D Plot
     {kAdd2DGraph, "2D Plot", "Add 2D Graph...", "Add a function graph to the 2-D plot", "graph2d"},
     kSeparator("2D Plot"),
@@ -252,8 +271,8 @@ constexpr int kMatricesPopup[] = {kAddMatrix};
 constexpr int kDefaultPopup[] = {kAdd2DGraph, kAdd3DGraph, 0, kAddDataTable, kAddList,
                                  kAddMatrix, 0, kOptions};
 // The kinds' popups: what can be done to the item right-clicked.
-constexpr int kTablePopup[] = {kAnalyze, 0, kRename, kRemove};
-constexpr int kListPopup[] = {kAnalyze, 0, kRename, kRemove};
+constexpr int kTablePopup[] = {kAnalyze, kFitToLine, kNonlinearFit, 0, kRename, kRemove};
+constexpr int kListPopup[] = {kAnalyze, kCompareLists, 0, kRename, kRemove};
 constexpr int kMatrixPopup[] = {kDeterminant, kInverseMatrix, 0, kRename, kRemove};
 constexpr int kGraph2DPopup[] = {kProperties, 0, kRemove};
 constexpr int kDataGraphPopup[] = {kProperties, 0, kRename, kRemove};

@@ -72,7 +72,7 @@ std::vector<EquationModel>& FavouriteModels() {
   return favourites;
 }
 
-bool EditInitialValues(CommandHost& host, NonlinearFit& fit, QWidget* parent) {
+bool EditInitialValues(CommandHost& host, orvella::NonlinearFit& fit, QWidget* parent) {
   InitialValuesDialog dialog(fit, Services(host), parent);
   return dialog.exec() == QDialog::Accepted;
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "graphing/graph2d.h"
+#include "graphing/nice_step.h"
 
 namespace orvella::shell {
 namespace {
@@ -12,13 +13,20 @@ namespace {
 constexpr double kCurveMargin = 0.1;
 // A small plot needs far fewer samples than a view.
 constexpr int kPreviewSteps = 200;
+// About this many ticks per axis keep the labels of a small plot apart.
+constexpr double kTicksPerAxis = 4.0;
 
 }  // namespace
 
 PreviewPlot::PreviewPlot(CCalcEngine& engine) {
   plot_.SetEngine(&engine);
   plot_.steps = kPreviewSteps;
-  plot_.viewportPercent = 100;
+  plot_.viewportPercent = 75;
+  // Along the frame the tick labels keep clear of a curve that starts at the origin.
+  plot_.axes.axisType = AxisType::kFrame;
+  plot_.axes.showArrows = false;
+  plot_.axes.showAxisNames = false;
+  plot_.axes.autoTicks = false;
   plot_.AddOrReplace(std::make_unique<CGraph2D>());
   Show(*ParsePreview(kStartPreview));
 }
@@ -41,6 +49,8 @@ bool PreviewPlot::Show(const PreviewCurve& curve) {
     high += 1.0;
   }
   plot_.SetRange(plot_.range.xMin, plot_.range.xMax, low, high);
+  plot_.axes.xTickInterval = NiceStep((plot_.range.xMax - plot_.range.xMin) / kTicksPerAxis);
+  plot_.axes.yTickInterval = NiceStep((plot_.range.yMax - plot_.range.yMin) / kTicksPerAxis);
   return true;
 }
 

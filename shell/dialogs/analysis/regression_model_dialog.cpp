@@ -156,9 +156,11 @@ void RegressionModelDialog::FillTree() {
 }
 
 QTreeWidgetItem* RegressionModelDialog::AddNode(QTreeWidgetItem* parent, const BrowserNode& node) {
+  quiet_ = true;
   auto* item = parent == nullptr ? new QTreeWidgetItem(tree_) : new QTreeWidgetItem(parent);
   item->setText(0, ToQt(browser_.Label(node)));
   if (ModelBrowser::CanEditLabel(node)) item->setFlags(item->flags() | Qt::ItemIsEditable);
+  quiet_ = false;
   return item;
 }
 
@@ -230,6 +232,8 @@ void RegressionModelDialog::ShowControls(const BrowserControls& controls) {
 void RegressionModelDialog::StartLabelEdit(QTreeWidgetItem* item) {
   if (item == nullptr || !ModelBrowser::CanEditLabel(NodeOf(item))) return;
   tree_->setCurrentItem(item);
+  // The item may sit in a category opened a moment ago: the tree lays it out first.
+  tree_->scrollToItem(item);
   tree_->editItem(item);
 }
 

@@ -2,6 +2,7 @@
 // the linear and nonlinear fits that add fitted data graphs, and the matrix commands.
 #include <QApplication>
 #include <QGuiApplication>
+#include <tuple>
 
 #include "analysis/nonlinear_fit.h"
 #include "project/linear_fit_command.h"
@@ -19,6 +20,7 @@
 #include "shell/dialogs/results_dialog.h"
 #include "shell/help/help_viewer.h"
 #include "shell/main_window.h"
+#include "shell/model/analysis_recent_fits.h"
 #include "shell/views/data_window.h"
 
 namespace orvella::shell::analysis_commands {
@@ -150,6 +152,33 @@ void MatrixOperations(CommandHost& host) {
       Services(host), &host.window);
   dialog.exec();
 }
+
+template <int index>
+void RecentFit(CommandHost& host) {
+  const BusyCursor busy;
+  RunRecentFit(host.document, host.prompter, index);
+}
+
+template <int index>
+bool HasRecentFit(const CommandHost& host) {
+  return index < static_cast<int>(host.document.Settings().recentFits.size()) &&
+         LinearFitEnabled(host.document);
+}
+
+template <int index>
+std::string RecentFitLabel(const CommandHost& host) {
+  return shell::RecentFitLabel(host.document.Settings().recentFits, index);
+}
+
+// The ten entries of the "Recent Models" submenu, instantiated for the command table by
+// taking their addresses.
+template <int... indexes>
+struct RecentFitEntries {
+  static constexpr auto kRuns = std::make_tuple(&RecentFit<indexes>...);
+  static constexpr auto kTests = std::make_tuple(&HasRecentFit<indexes>...);
+  static constexpr auto kLabels = std::make_tuple(&RecentFitLabel<indexes>...);
+};
+template struct RecentFitEntries<0, 1, 2, 3, 4, 5, 6, 7, 8, 9>;
 
 template void LinearFit<cmd::kFitToLine>(CommandHost&);
 template void LinearFit<cmd::kFitStraightLine>(CommandHost&);

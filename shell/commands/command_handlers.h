@@ -2,6 +2,8 @@
 // lives in a file of its own (file_commands.cpp, view_commands.cpp, ...).
 #pragma once
 
+#include <string>
+
 #include "shell/commands/command_host.h"
 
 namespace orvella::shell {
@@ -68,6 +70,12 @@ template <int commandId>
 void MatrixCommand(CommandHost& host);
 bool CanUseMatrix(const CommandHost& host);
 void MatrixOperations(CommandHost& host);
+template <int index>
+void RecentFit(CommandHost& host);
+template <int index>
+bool HasRecentFit(const CommandHost& host);
+template <int index>
+std::string RecentFitLabel(const CommandHost& host);
 }  // namespace analysis_commands
 
 namespace tool_commands {

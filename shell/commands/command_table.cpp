@@ -27,6 +27,14 @@ constexpr int kGrid = static_cast<int>(ViewId::Grid);
 
 constexpr CommandRow kSeparator(std::string_view place) { return {0, place, "", "", ""}; }
 
+// Entry `index` of the "Recent Models" submenu; its label follows the recent fits.
+template <int index>
+constexpr CommandRow RecentFitRow() {
+  return {20020 + index, "Data Analysis/Recent Models", "Recent Model",
+          "Fit the table to this model again", "", ac::RecentFit<index>, ac::HasRecentFit<index>,
+          nullptr, ac::RecentFitLabel<index>};
+}
+
 constexpr CommandRow kRows[] = {
     // File
     {kNew, "File", "&New\tCtrl+N", "Create a new project", "new", fc::New},
@@ -121,6 +129,8 @@ constexpr CommandRow kRows[] = {
      "", ac::LinearFit<kFitStraightLine + 6>, ac::CanFit},
     {kNonlinearFit, "Data Analysis", "Nonlinear Fit...", "Fit a model equation to the data", "",
      ac::NonlinearFit, ac::CanFit},
+    RecentFitRow<0>(), RecentFitRow<1>(), RecentFitRow<2>(), RecentFitRow<3>(), RecentFitRow<4>(),
+    RecentFitRow<5>(), RecentFitRow<6>(), RecentFitRow<7>(), RecentFitRow<8>(), RecentFitRow<9>(),
     {kDataPlotOptions, "Data Analysis", "Plot Options...", "Change the data plot's options"},
     kSeparator("Data Analysis"),
     {kSolveMatrix, "Data Analysis", "Solve Matrix", "Solve the linear system of the matrix", "",

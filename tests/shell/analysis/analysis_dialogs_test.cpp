@@ -1,5 +1,6 @@
 // The Data Analysis menu through its real dialogs: each run checks what the project holds
 // afterwards (a logged report, a fitted graph, a new matrix, the user's library, options).
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -24,6 +25,7 @@
 #include "shell/dialogs/analysis/preview_plot_view.h"
 #include "shell/dialogs/analysis/regression_model_dialog.h"
 #include "shell/main_window.h"
+#include "shell/model/analysis_recent_fits.h"
 #include "shell/options/data_analysis_options_page.h"
 #include "shell/options/solve_options_page.h"
 #include "shell/widgets/project_explorer.h"
@@ -300,6 +302,17 @@ class AnalysisDialogsTest : public QObject {
     QVERIFY(std::abs(Entry(report, "a")->value - 2.0) < 1e-6);
     QVERIFY(std::abs(Entry(report, "b")->value - 0.5) < 1e-6);
     QCOMPARE(s.Document().Settings().recentFits.front().name, std::string("Exponential curve"));
+
+    // The model is offered again in "Recent Models", for another table, without the dialog.
+    s.AddTable("Again", {0, 1, 2, 3}, {2, 2 * std::exp(0.5), 2 * std::exp(1.0), 2 * std::exp(1.5)});
+    s.Select("Again");
+    s.Window().Commands().UpdateStates();
+    QAction* recent = s.Window().Commands().Action(shell::kFirstRecentFitCommand);
+    QCOMPARE(recent->text(), QString("1 Exponential curve"));
+    QVERIFY(!s.Window().Commands().Action(shell::kFirstRecentFitCommand + 1)->isVisible());
+    QVERIFY(s.Trigger(shell::kFirstRecentFitCommand));
+    QVERIFY(s.DataGraph("Exponential curve Fit of Again") != nullptr);
+    QVERIFY(s.watchdog.Unexpected().isEmpty());
   }
 
   void initial_values_hold_a_parameter_constant() {

@@ -9,6 +9,7 @@
 #include "platform/settings_keys.h"
 #include "shell/model/analysis_model_browser.h"
 #include "shell/model/analysis_preview_plot.h"
+#include "shell/model/analysis_recent_fits.h"
 #include "shell/model/analysis_solve_options_model.h"
 
 namespace orvella::shell {
@@ -173,6 +174,17 @@ TEST(PreviewTest, PreviewTextsAndTheFittedRange) {
   EXPECT_LT(plot.Range().yMin, 1.0);
 
   EXPECT_FALSE(plot.Show({"ln(0-1)", 0, 1})) << "no point to show";
+}
+
+TEST(RecentFitsTest, MenuLabels) {
+  std::vector<RecentFitModel> recent;
+  EXPECT_EQ(RecentFitLabel(recent, 0), "None");
+  EXPECT_EQ(RecentFitLabel(recent, 1), "");
+  recent.push_back({"Classic equations", "Exponential curve", "a*exp(b*x)", "", ""});
+  recent.push_back({"Mine", "Growth & decay", "a*exp(b*x)+c", "", ""});
+  EXPECT_EQ(RecentFitLabel(recent, 0), "1 Exponential curve");
+  EXPECT_EQ(RecentFitLabel(recent, 1), "2 Growth && decay");
+  EXPECT_EQ(RecentFitLabel(recent, 2), "");
 }
 
 TEST(SolveOptionsTest, FieldsAndApply) {

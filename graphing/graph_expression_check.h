@@ -17,9 +17,8 @@ enum class GraphVariables {
   kXY,  // 3-D surfaces
 };
 
-// Parses `text` with `engine` while only the given bound variables are on, then switches
-// all four on again (their values are zeroed). The engine keeps the parsed text. Codes:
-// those of Parse, for example 7 for a name the graph may not use.
+// ParseGraphExpression (engine/graph_expression.h) for a kind of graph: the engine keeps
+// the parsed text. Codes: those of Parse, for example 7 for a name the graph may not use.
 CalcError CheckGraphExpression(CCalcEngine& engine, std::string_view text,
                                GraphVariables variables);
 

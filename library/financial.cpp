@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/call_context.h"
+#include "library/financial.h"
 #include "library/function_dispatch.h"
 #include "library/function_ids.h"
 #include "library/integer_argument.h"
@@ -99,9 +100,8 @@ bool RateConverged(double rate, double step) {
 
 // A flat function or no convergence within the steps is error 35 rather than an undefined
 // value; the finance tool shows its own message for it.
-CalcError Rate(CallContext&, const double* a, int, double& result) {
-  const Annuity annuity{0.0, a[0], a[1], a[2], a[3], PaymentType(a[4])};
-  double r0 = a[5] == 0.0 ? kDefaultGuess : a[5];
+CalcError SolveRate(const Annuity& annuity, double guess, double& result) {
+  double r0 = guess == 0.0 ? kDefaultGuess : guess;
   double r1 = r0 * 1.1;
   for (int step = 0; step < kRateSteps; ++step) {
     const double f0 = RateResidual(annuity, r0);
@@ -118,6 +118,10 @@ CalcError Rate(CallContext&, const double* a, int, double& result) {
   }
   result = 0.0;
   return kMaxIterationsExceeded;
+}
+
+CalcError Rate(CallContext&, const double* a, int, double& result) {
+  return SolveRate({0.0, a[0], a[1], a[2], a[3], PaymentType(a[4])}, a[5], result);
 }
 
 // --- nominal and effective rates ---
@@ -151,5 +155,37 @@ constexpr std::array<FunctionEntry, 7> kEntries = {{
 }  // namespace
 
 std::span<const FunctionEntry> FinancialFunctions() { return kEntries; }
+
+namespace annuity {
+namespace {
+
+Annuity FromTerms(const Terms& t) {
+  return {t.rate, t.periods, t.payment, t.presentValue, t.futureValue,
+          static_cast<double>(t.type)};
+}
+
+}  // namespace
+
+CalcError PresentValue(const Terms& terms, double& result) {
+  return Checked(orvella::PresentValue(FromTerms(terms)), result);
+}
+
+CalcError FutureValue(const Terms& terms, double& result) {
+  return Checked(orvella::FutureValue(FromTerms(terms)), result);
+}
+
+CalcError Payment(const Terms& terms, double& result) {
+  return Checked(orvella::Payment(FromTerms(terms)), result);
+}
+
+CalcError Periods(const Terms& terms, double& result) {
+  return Checked(orvella::Periods(FromTerms(terms)), result);
+}
+
+CalcError Rate(const Terms& terms, double guess, double& result) {
+  return SolveRate(FromTerms(terms), guess, result);
+}
+
+}  // namespace annuity
 
 }  // namespace orvella

@@ -6,13 +6,18 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTextDocument>
 
 #include "project/my_document.h"
+#include "shell/commands/command_handlers.h"
 #include "shell/commands/command_ids.h"
 #include "shell/commands/command_set.h"
+#include "shell/dialogs/results_dialog.h"
+#include "shell/help/help_viewer.h"
 #include "shell/model/app_identity.h"
 #include "shell/model/project_session.h"
 #include "shell/model/run_settings.h"
+#include "shell/tools/tool_windows.h"
 #include "shell/views/data_window.h"
 #include "shell/views/worksheet/worksheet_view.h"
 #include "shell/views/worksheet_slot.h"
@@ -36,10 +41,15 @@ MainWindow::MainWindow(Parts parts)
   resize(kDefaultWidth, kDefaultHeight);
   BuildPanes();
   status_ = new StatusPanes(*statusBar());
+  results_ = std::make_unique<QtResultsWindow>(this, [this] { RevealWorksheet(); });
+  results_->SetPrinting(&parts.printing);
+  results_->SetHelp([this] { parts_.help.ShowHelp("Results.htm"); });
   host_ = std::make_unique<CommandHost>(CommandHost{parts.document, parts.session,
                                                     parts.recentFiles, parts.store,
                                                     parts.prompter, *this, *explorer_, *data_,
-                                                    *status_, parts.help, parts.printing});
+                                                    *status_, parts.help, parts.printing,
+                                                    *results_});
+  tools_ = new ToolWindows(*this, parts.store, parts.help);
   commands_ = new CommandSet(*host_, this);
   commands_->Install(*this);
   connect(commands_, &CommandSet::Prompt, this,
@@ -109,6 +119,12 @@ void MainWindow::ConnectWorksheet() {
   });
   connect(worksheet, &CRichWorkspace::optionsRequested, this,
           [this] { commands_->Trigger(cmd::kWorksheetOptions); });
+  // The project's modified flag lives in the worksheet's text; the title shows it.
+  connect(worksheet->document(), &QTextDocument::modificationChanged, this,
+          [this] { UpdateTitle(); });
+  // A statement may define or change variables and user definitions shown in the grid.
+  connect(worksheet, &CRichWorkspace::statementExecuted, this,
+          [this] { data_->RefreshGridView(); });
 }
 
 // The explorer's width is kept whenever the user changes it, as the other panes' sizes are.
@@ -158,6 +174,11 @@ void MainWindow::RestorePlacement() {
                 placement->bottom - placement->top);
   }
   if (placement->Maximized()) setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void MainWindow::RevealWorksheet() {
+  constexpr int kWorksheet = static_cast<int>(ViewId::Worksheet);
+  if (!view_commands::ViewShown<kWorksheet>(*host_)) view_commands::ToggleView<kWorksheet>(*host_);
 }
 
 void MainWindow::SavePlacement() {

@@ -14,6 +14,8 @@ namespace orvella::shell {
 
 class CommandSet;
 class DataWindow;
+class QtResultsWindow;
+class ToolWindows;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -36,6 +38,7 @@ class MainWindow : public QMainWindow {
   ProjectExplorer& Explorer() { return *explorer_; }
   DataWindow& Data() { return *data_; }
   StatusPanes& Status() { return *status_; }
+  ToolWindows& Tools() { return *tools_; }
 
   void ShowExplorer(bool shown);
   bool ExplorerShown() const;
@@ -54,6 +57,8 @@ class MainWindow : public QMainWindow {
   void ConnectDocument();
   void ConnectWorksheet();
   void SavePlacement();
+  // A logged report must be seen: the worksheet is shown if the selection's layout hides it.
+  void RevealWorksheet();
 
   Parts parts_;
   ViewContext viewContext_;
@@ -61,8 +66,10 @@ class MainWindow : public QMainWindow {
   ProjectExplorer* explorer_ = nullptr;
   DataWindow* data_ = nullptr;
   StatusPanes* status_ = nullptr;
+  std::unique_ptr<QtResultsWindow> results_;
   std::unique_ptr<CommandHost> host_;
   CommandSet* commands_ = nullptr;
+  ToolWindows* tools_ = nullptr;
   bool explorerShown_ = true;
 };
 

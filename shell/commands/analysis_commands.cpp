@@ -17,18 +17,15 @@
 #include "shell/dialogs/analysis/initial_values_dialog.h"
 #include "shell/dialogs/analysis/matrix_operation_dialog.h"
 #include "shell/dialogs/analysis/regression_model_dialog.h"
-#include "shell/dialogs/results_dialog.h"
 #include "shell/help/help_viewer.h"
 #include "shell/main_window.h"
 #include "shell/model/analysis_recent_fits.h"
-#include "shell/views/data_window.h"
 
 namespace orvella::shell::analysis_commands {
 namespace {
 
 // The options sheet's page of the data-analysis options.
 constexpr int kDataAnalysisPage = 3;
-constexpr int kWorksheetView = static_cast<int>(ViewId::Worksheet);
 
 ItemKind SelectedKind(const CommandHost& host) { return host.document.Selection().kind; }
 
@@ -43,15 +40,6 @@ class BusyCursor {
 
 DialogServices Services(CommandHost& host) {
   return {host.prompter, [&host](std::string_view topic) { host.help.ShowHelp(topic); }};
-}
-
-QtResultsWindow ResultsWindowFor(CommandHost& host) {
-  QtResultsWindow window(&host.window, [&host] {
-    if (!host.views.IsShown(ViewId::Worksheet)) view_commands::ToggleView<kWorksheetView>(host);
-  });
-  window.SetPrinting(&host.printing);
-  window.SetHelp([&host] { host.help.ShowHelp("intro.htm"); });
-  return window;
 }
 
 // "Analyze" has a second row in the 2D Plot menu: a selected graph is analysed there.
@@ -82,8 +70,7 @@ bool EditInitialValues(CommandHost& host, orvella::NonlinearFit& fit, QWidget* p
 }  // namespace
 
 void Analyze(CommandHost& host) {
-  QtResultsWindow window = ResultsWindowFor(host);
-  if (AnalyzeSelection(host.document, host.prompter, window)) return;
+  if (AnalyzeSelection(host.document, host.prompter, host.results)) return;
   if (const CommandRow* graphs = GraphAnalysisRow()) graphs->run(host);
 }
 
@@ -99,8 +86,7 @@ void CompareLists(CommandHost& host) {
   CCompareListsModel model = MakeCompareListsModel(host.document);
   CompareListsDialog dialog(model, Services(host), &host.window);
   if (dialog.exec() != QDialog::Accepted) return;
-  QtResultsWindow window = ResultsWindowFor(host);
-  ConfirmCompareLists(host.document, model, window);
+  ConfirmCompareLists(host.document, model, host.results);
 }
 
 bool CanCompareLists(const CommandHost& host) { return orvella::CanCompareLists(host.document); }

@@ -82,6 +82,10 @@ namespace tool_commands {
 void Options(CommandHost& host);
 // The options sheet opened on one of its pages.
 void OptionsFrom(CommandHost& host, int firstPage);
+void ToggleFinanceBox(CommandHost& host);
+bool FinanceBoxShown(const CommandHost& host);
+void ToggleUnitConverter(CommandHost& host);
+bool UnitConverterShown(const CommandHost& host);
 }  // namespace tool_commands
 
 namespace worksheet_commands {

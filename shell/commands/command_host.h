@@ -5,6 +5,7 @@
 
 namespace orvella {
 class CMyDocument;
+class ResultsWindow;
 namespace platform {
 class Prompter;
 class SettingsStore;
@@ -34,6 +35,8 @@ struct CommandHost {
   StatusPanes& status;
   HelpViewer& help;
   PrintRunner& printing;
+  // The "Results" dialog every analysis reports in (project/show_results.h).
+  ResultsWindow& results;
 };
 
 }  // namespace orvella::shell

@@ -201,8 +201,10 @@ constexpr CommandRow kRows[] = {
      dc::HasProperties},
     {kPlot3DOptions, "3D Plot", "Plot Options...", "Change the 3-D plot's options"},
     // Tools
-    {kFinanceBox, "Tools", "Finance Box", "Show or hide the finance box"},
-    {kUnitConverter, "Tools", "Unit Converter", "Show or hide the unit converter"},
+    {kFinanceBox, "Tools", "Finance Box", "Show or hide the finance box", "",
+     tc::ToggleFinanceBox, nullptr, tc::FinanceBoxShown},
+    {kUnitConverter, "Tools", "Unit Converter", "Show or hide the unit converter", "",
+     tc::ToggleUnitConverter, nullptr, tc::UnitConverterShown},
     kSeparator("Tools"),
     {kOptions, "Tools", "Options...", "Change the program's options", "", tc::Options},
     // Help

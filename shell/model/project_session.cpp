@@ -107,7 +107,8 @@ std::string ProjectSession::DisplayName() const {
 }
 
 std::string ProjectSession::WindowTitle() const {
-  return DisplayName() + " - " + std::string(kAppTitle);
+  const char* mark = document_.IsModified() ? "*" : "";
+  return DisplayName() + mark + " - " + std::string(kAppTitle);
 }
 
 }  // namespace orvella::shell

@@ -54,7 +54,7 @@ class ProjectSession {
 
   // The project's file name, or "Untitled".
   std::string DisplayName() const;
-  // "<name> - Orvella Math Toolkit".
+  // "<name> - Orvella Math Toolkit", with "*" after the name while there are unsaved changes.
   std::string WindowTitle() const;
 
  private:

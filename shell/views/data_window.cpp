@@ -121,14 +121,22 @@ void DataWindow::Arrange(const ViewArrangement& arrangement) {
     rows->setSizes({top, height - top});
     WatchSplitter(rows);
   } else {
+    // Pixel sizes from the area: relative ones would be spread by the panes' size hints
+    // while the splitters have no geometry yet, squeezing a pane to a sliver.
+    const int halfWidth = std::max(area_->width() / 2, kMinimumPane);
+    const int halfHeight = std::max(area_->height() / 2, kMinimumPane);
     for (int row = 0; row < 2; ++row) {
       auto* columns = new QSplitter(Qt::Horizontal, rows);
       columns->setChildrenCollapsible(false);
       columns->addWidget(view(row * 2));
       columns->addWidget(view(row * 2 + 1));
-      columns->setSizes({1, 1});
+      columns->setStretchFactor(0, 1);
+      columns->setStretchFactor(1, 1);
+      columns->setSizes({halfWidth, halfWidth});
     }
-    rows->setSizes({1, 1});
+    rows->setStretchFactor(0, 1);
+    rows->setStretchFactor(1, 1);
+    rows->setSizes({halfHeight, halfHeight});
   }
   for (QWidget* widget : widgets_) {
     if (widget->parent() != area_) widget->show();

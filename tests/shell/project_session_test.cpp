@@ -80,6 +80,10 @@ TEST_F(ProjectSessionTest, YesSavesUnderANewNameFirst) {
   EXPECT_EQ(session.WindowTitle(), "first.ovp - Orvella Math Toolkit");
 
   document.NewEmptyItem(ItemKind::List);
+  EXPECT_EQ(session.WindowTitle(), "first.ovp* - Orvella Math Toolkit") << "unsaved changes";
+  EXPECT_TRUE(session.Save());
+
+  document.NewEmptyItem(ItemKind::List);
   ui.saveAnswers = {SessionUi::SaveAnswer::Yes};
   ui.files = {std::nullopt};  // the file dialog cancelled
   EXPECT_TRUE(session.CanClose()) << "a named project is saved without asking for a name";

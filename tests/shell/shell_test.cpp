@@ -170,6 +170,38 @@ class ShellTest : public QObject {
     QVERIFY(home.Close());
   }
 
+  void all_views_share_the_area_in_four_equal_panes() {
+    test::ProgramHome home;
+    shell::MainWindow& window = home.Start().Window();
+    window.resize(1000, 800);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.Commands().Trigger(cmd::kShowAllViews));
+    shell::DataWindow& data = window.Data();
+    const QSize worksheet = data.ViewWidget(shell::ViewId::Worksheet)->size();
+    for (shell::ViewId view : {shell::ViewId::Plot2D, shell::ViewId::Grid, shell::ViewId::Plot3D}) {
+      const QSize pane = data.ViewWidget(view)->size();
+      QVERIFY2(std::abs(pane.width() - worksheet.width()) <= 2 &&
+                   std::abs(pane.height() - worksheet.height()) <= 2,
+               qPrintable(QString("%1x%2 beside %3x%4").arg(pane.width()).arg(pane.height())
+                              .arg(worksheet.width()).arg(worksheet.height())));
+    }
+    QVERIFY(home.Close());
+  }
+
+  void the_title_marks_unsaved_changes() {
+    test::ProgramHome home;
+    shell::MainWindow& window = home.Start().Window();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.windowTitle(), QString("Untitled - Orvella Math Toolkit"));
+    QWidget* worksheet = window.Data().ViewWidget(shell::ViewId::Worksheet);
+    worksheet->setFocus();
+    QTest::keyClicks(worksheet, "1+1");
+    QCOMPARE(window.windowTitle(), QString("Untitled* - Orvella Math Toolkit"));
+    home.Running().Document().SetModifiedFlag(false);
+    QCOMPARE(window.windowTitle(), QString("Untitled - Orvella Math Toolkit"));
+    QVERIFY(home.Close());
+  }
+
   void view_toggles_fall_back_to_the_worksheet() {
     test::ProgramHome home;
     shell::MainWindow& window = home.Start().Window();

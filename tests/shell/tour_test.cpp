@@ -13,6 +13,9 @@
 #include "shell/commands/command_ids.h"
 #include "shell/commands/command_set.h"
 #include "shell/main_window.h"
+#include "shell/tools/finance_box_window.h"
+#include "shell/tools/tool_windows.h"
+#include "shell/tools/unit_converter_window.h"
 #include "shell/views/data_window.h"
 #include "shell/views/worksheet/worksheet_view.h"
 #include "shell/views/worksheet_slot.h"
@@ -20,6 +23,7 @@
 #include "shell/widgets/project_explorer.h"
 #include "shell_fixture.h"
 #include "shell_screenshot.h"
+#include "shell/tools/tool_window_helpers.h"
 
 using namespace orvella;
 
@@ -115,6 +119,34 @@ class TourTest : public QObject {
     QCOMPARE(program.Document().Tables().Count(), 1);
     window.Explorer().expandAll();
     QVERIFY(SaveTourPicture(window, "10-reopened"));
+
+    // The tools beside the project: a length converted, then the converter's options; a
+    // loan's monthly payment.
+    QVERIFY(commands.Trigger(shell::cmd::kUnitConverter));
+    shell::UnitConverterWindow& converter = window.Tools().Converter();
+    test::ChooseListEntry(converter.findChild<QListWidget*>("categoryList"), "Length");
+    test::TypeInto(converter.findChild<QLineEdit*>("fromValue"), "2.5");
+    test::ChooseDropDownEntry(converter.findChild<QComboBox*>("fromUnit"), "kilometer");
+    test::ChooseDropDownEntry(converter.findChild<QComboBox*>("toUnit"), "mile");
+    QVERIFY(SaveTourPicture(converter, "11-unit-converter"));
+    test::Click(converter.findChild<QPushButton*>("optionsButton"));
+    QVERIFY(SaveTourPicture(converter, "12-unit-converter-options"));
+    QVERIFY(commands.Trigger(shell::cmd::kFinanceBox));
+    shell::FinanceBoxWindow& finance = window.Tools().Finance();
+    const std::pair<const char*, const char*> loan[] = {
+        {"presentValue", "10000"}, {"annualRate", "6"}, {"duration", "5"}};
+    for (const auto& [box, text] : loan) test::TypeInto(finance.findChild<QLineEdit*>(box), text);
+    test::Click(finance.findChild<QPushButton*>("calculate_payment"));
+    QCOMPARE(finance.findChild<QLineEdit*>("payment")->text(), QString("-193.33"));
+    QVERIFY(SaveTourPicture(finance, "13-finance-box"));
+    // With nothing paid no rate can be found: the box asks for another guess.
+    test::TypeInto(finance.findChild<QLineEdit*>("payment"), "0");
+    watchdog.Expect([](QWidget& dialog) {
+      SaveTourPicture(dialog, "14-apr-calculation");
+      static_cast<QDialog&>(dialog).reject();
+    });
+    test::Click(finance.findChild<QPushButton*>("calculate_annualRate"));
+    QVERIFY(watchdog.AllAnswered());
     QVERIFY2(watchdog.Unexpected().isEmpty(), qPrintable(watchdog.Unexpected()));
     QVERIFY(home.Close());
   }

@@ -7,7 +7,7 @@
 // "Workspace" section), and connects:
 //   liveResult(text)      -> the status bar's message pane ("results as you type")
 //   optionsRequested()    -> the options sheet on its worksheet page ("Options...")
-//   statementExecuted()   -> refresh of the explorer, whose variables may have changed
+//   statementExecuted()   -> refresh of the grid, whose variables may have changed
 //   document()->modificationChanged(bool) -> the window title's modified mark
 // It serves the commands Cut, Copy, Paste, Select All, Undo, Redo, Insert Function,
 // Print and Print Preview (PrintTo), and after New or Open the frame calls ProjectReplaced.

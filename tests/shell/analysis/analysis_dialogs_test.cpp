@@ -346,6 +346,29 @@ class AnalysisDialogsTest : public QObject {
     QVERIFY(std::abs(Entry(*graph->Results(), "a")->value - 2.0) < 1e-6);
   }
 
+  void the_prompt_option_asks_for_initial_values_before_the_fit() {
+    Session s;
+    s.Document().Settings().dataAnalysis.prompt = 1;
+    AddGrowthTable(s);
+    s.Select("Growth");
+    const auto chooseExponential = [](shell::RegressionModelDialog& dialog) {
+      ClickNode(dialog.Tree(), NodeNamed(dialog.Tree(), "Exponential curve"));
+      Click(dialog.Button("Select Model"));
+    };
+    s.watchdog.Expect(Steps<shell::RegressionModelDialog>(chooseExponential));
+    s.watchdog.Expect([](QWidget& dialog) { static_cast<QDialog&>(dialog).reject(); });
+    QVERIFY(s.Trigger(cmd::kNonlinearFit));
+    QCOMPARE(s.watchdog.Seen().last(), QString("InitialValuesDialog|Initial Values"));
+    QVERIFY2(s.DataGraph("Exponential curve Fit of Growth") == nullptr, "cancelled: no fit");
+
+    s.Select("Growth");
+    s.watchdog.Expect(Steps<shell::RegressionModelDialog>(chooseExponential));
+    s.watchdog.Expect(Accept);
+    QVERIFY(s.Trigger(cmd::kNonlinearFit));
+    QVERIFY(s.DataGraph("Exponential curve Fit of Growth") != nullptr);
+    QVERIFY(s.watchdog.Unexpected().isEmpty());
+  }
+
   void the_user_library_is_edited_and_kept_for_the_next_start() {
     Session s;
     AddGrowthTable(s);

@@ -216,6 +216,7 @@ class AnalysisDialogsTest : public QObject {
       QVERIFY(correlation->isEnabled());
       Click(correlation);
       Click(kendall);
+      test::SaveTourPicture(dialog, "33-compare-lists");
       QAbstractButton* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
       dialog.SecondList()->setCurrentIndex(0);  // X twice: refused, the dialog stays
       Click(ok);
@@ -334,6 +335,7 @@ class AnalysisDialogsTest : public QObject {
       QVERIFY(dialog.Row(1).value->isEnabled());
       dialog.Row(1).value->selectAll();
       QTest::keyClicks(dialog.Row(1).value, "0.5");
+      test::SaveTourPicture(dialog, "34-initial-values");
       Accept(dialog);
     }));
     QVERIFY(s.Trigger(cmd::kNonlinearFit));
@@ -436,6 +438,7 @@ class AnalysisDialogsTest : public QObject {
       QVERIFY(dialog.isVisible());
       dialog.SecondMatrix()->setCurrentIndex(1);
       QCOMPARE(dialog.ResultName()->text(), QString("Product of A and B"));
+      test::SaveTourPicture(dialog, "35-matrix-operation");
       Click(dialog.ExecuteButton());
     }));
     s.watchdog.Expect(DialogWatchdog::Press(QMessageBox::Ok));
@@ -485,6 +488,7 @@ class AnalysisDialogsTest : public QObject {
       analysis->MaxIterations()->setValue(250);
       analysis->FitMethod()->setCurrentIndex(1);
       Click(analysis->Prompt());
+      test::SaveTourPicture(sheet, "36-options-data-analysis");
       auto* solve = sheet.findChild<shell::SolveOptionsPage*>();
       pages->setCurrentWidget(solve);
       solve->IntervalMin()->selectAll();
@@ -493,6 +497,7 @@ class AnalysisDialogsTest : public QObject {
       QTest::keyClicks(solve->IntervalMax(), "1e3x");  // the letter cannot be typed
       QCOMPARE(solve->IntervalMax()->text(), QString("1e3"));
       solve->Steps()->setValue(400);
+      test::SaveTourPicture(sheet, "37-options-solve");
       Accept(sheet);
     });
     QVERIFY(s.Trigger(cmd::kAnalysisOptions));

@@ -119,6 +119,26 @@ CalcError CSymbolStore::EvaluateExpressionVariable(CCalcEngine& engine, int inde
   return kNoError;
 }
 
+// Keeps the expression text but forgets its parsed tree, whose variable nodes hold indices.
+static void DropParsedExpression(CCalcEngine& engine) { engine.SetExpression(std::string(engine.Expression())); }
+
+CalcError CSymbolStore::DeleteVariable(CCalcEngine& engine, int index) {
+  auto& variables = engine.Variables();
+  if (!ValidIndex(index, variables.size())) return kInvalidName;
+  variables.erase(variables.begin() + index);
+  DropParsedExpression(engine);
+  return kNoError;
+}
+
+CalcError CSymbolStore::DeleteExpressionVariable(CCalcEngine& engine, int index) {
+  auto& variables = engine.ExpressionVariables();
+  if (!ValidIndex(index, variables.size())) return kInvalidName;
+  variables.erase(variables.begin() + index);
+  InvalidateCaches(engine);
+  DropParsedExpression(engine);
+  return kNoError;
+}
+
 // --- user functions ---
 
 // The function may keep its own name; no other function, and no other kind of name, may
@@ -182,6 +202,12 @@ CalcError CSymbolStore::RenameUserConstant(const CCalcEngine& engine, int index,
   int other = FindConstant(symbol);
   if (other >= 0 && other != index) return kNameExists;
   constants_[static_cast<std::size_t>(index)].symbol = std::string(symbol);
+  return kNoError;
+}
+
+CalcError CSymbolStore::DeleteUserConstant(int index) {
+  if (!ValidIndex(index, constants_.size())) return kInvalidName;
+  constants_.erase(constants_.begin() + index);
   return kNoError;
 }
 

@@ -53,6 +53,11 @@ class CSymbolStore final : public UserNames {
   CalcError SetExpressionVariableFormula(CCalcEngine& engine, int index, std::string_view formula);
   CalcError RenameExpressionVariable(CCalcEngine& engine, int index, std::string_view name);
   CalcError EvaluateExpressionVariable(CCalcEngine& engine, int index);
+  // Removals by index; 20 for an index out of range. Formulas that name the removed entry
+  // are left as they are and fail at their next use (7). The engine's parsed expression is
+  // dropped, since it may still refer to the entry by its old index.
+  CalcError DeleteVariable(CCalcEngine& engine, int index);
+  CalcError DeleteExpressionVariable(CCalcEngine& engine, int index);
 
   // --- user functions (the engine is the project engine, for the name clashes) ---
   CalcError DefineUserFunction(const CCalcEngine& engine, std::string_view definition,
@@ -65,6 +70,8 @@ class CSymbolStore final : public UserNames {
   CalcError AddUserConstant(const CCalcEngine& engine, std::string_view name,
                             std::string_view unit, std::string_view symbol, double value);
   CalcError RenameUserConstant(const CCalcEngine& engine, int index, std::string_view symbol);
+  // 20 for an index out of range.
+  CalcError DeleteUserConstant(int index);
   std::vector<UserConstant>& UserConstants() { return constants_; }
   const std::vector<UserConstant>& UserConstants() const { return constants_; }
 

@@ -28,6 +28,7 @@
 #include "project/graph_commands.h"
 #include "project/item_kind.h"
 #include "project/named_items.h"
+#include "project/pages/definition_favourites.h"
 #include "project/project_header.h"
 #include "tools/solver_model.h"
 #include "worksheet/line_execution.h"
@@ -183,6 +184,9 @@ class CMyDocument {
   const CCalcEngine& Engine() const { return engine_; }
   // The process-wide user definitions the worksheet's names are looked up in.
   const CSymbolStore& Symbols() const { return symbols_; }
+  CSymbolStore& Symbols() { return symbols_; }
+  // What "Add To Favorites" collected on the constant and conversion pages.
+  DefinitionFavourites& Favourites() { return favourites_; }
   CResultReport& Report() { return report_; }
   ProjectHeader& Header() { return header_; }
   DocumentSettings& Settings() { return settings_; }
@@ -251,6 +255,7 @@ class CMyDocument {
   CResultReport report_;
   DocumentSettings settings_;
   DocumentSelection selection_;
+  DefinitionFavourites favourites_;
 };
 
 }  // namespace orvella

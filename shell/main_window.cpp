@@ -19,6 +19,7 @@
 #include "shell/model/run_settings.h"
 #include "shell/tools/tool_windows.h"
 #include "shell/views/data_window.h"
+#include "shell/views/plot2d/plot2d_slot.h"
 #include "shell/views/worksheet/worksheet_view.h"
 #include "shell/views/worksheet_slot.h"
 #include "shell/widgets/caption_bar.h"
@@ -103,6 +104,7 @@ void MainWindow::ConnectDocument() {
             if (popup) popup->exec(at);
           });
   ConnectWorksheet();
+  ConnectPlot2DView(*data_, *commands_, *status_);
 }
 
 // "Results as you type" shows in the message pane; the worksheet's "Options..." opens the

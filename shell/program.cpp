@@ -8,6 +8,7 @@
 #include "platform/fake/memory_settings_store.h"
 #include "platform/ini_settings_store.h"
 #include "platform/locale_detect.h"
+#include "platform/qt/qpainter_device.h"
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_prompter.h"
 #include "platform/user_locations.h"
@@ -44,7 +45,11 @@ Program::Program(std::string_view commandLineFile)
       symbols_(std::make_unique<CSymbolStore>()),
       recentFiles_(std::make_unique<RecentFileList>()),
       prompter_(std::make_unique<platform::QtPrompter>(nullptr, QString::fromUtf8(kAppTitle.data()))),
-      clipboard_(std::make_unique<platform::QtClipboard>()),
+      // Pictures of the plots are drawn on the clipboard's image or SVG through QPainter.
+      clipboard_(std::make_unique<platform::QtClipboard>(
+          [](QPaintDevice& target) -> std::unique_ptr<platform::DrawDevice> {
+            return std::make_unique<platform::QPainterDevice>(target);
+          })),
       help_(std::make_unique<HelpViewer>(HelpViewer::InstalledFolder(), *prompter_)) {
   recentFiles_->Load(*store_);
   printing_ = std::make_unique<PrintRunner>(ReadPreviewPages(*store_));

@@ -95,10 +95,48 @@ void WorksheetOptions(CommandHost& host);
 bool WorksheetShown(const CommandHost& host);
 }  // namespace worksheet_commands
 
+namespace page_commands {
+void DeleteItem(CommandHost& host);
+bool CanDeleteItem(const CommandHost& host);
+void AddToFavorites(CommandHost& host);
+bool CanAddToFavorites(const CommandHost& host);
+}  // namespace page_commands
+
 namespace help_commands {
 void Contents(CommandHost& host);
 void Homepage(CommandHost& host);
 void About(CommandHost& host);
 }  // namespace help_commands
+
+namespace plot2d_commands {
+void Add2DGraph(CommandHost& host);
+// Graph Properties of a selected 2-D graph or data graph.
+void GraphProperties(CommandHost& host);
+bool HasGraphProperties(const CommandHost& host);
+void PlotOptions(CommandHost& host);
+void DataPlotOptions(CommandHost& host);
+// Zoom In, Zoom Out, Zoom Original and Recenter of the plot view.
+template <int command>
+void ViewCommand(CommandHost& host);
+bool HasPlotView(const CommandHost& host);
+// The function plot's (false) or the data plot's (true) grid and axes.
+template <bool dataPlot>
+void ToggleGrid(CommandHost& host);
+template <bool dataPlot>
+bool GridShown(const CommandHost& host);
+template <bool dataPlot>
+void ToggleBoxed(CommandHost& host);
+template <bool dataPlot>
+bool Boxed(const CommandHost& host);
+template <bool dataPlot, int type>
+void SetAxisType(CommandHost& host);
+template <bool dataPlot, int type>
+bool IsAxisType(const CommandHost& host);
+// The graph analyses: each opens its dialog; enabled while a 2-D graph is selected.
+template <int command>
+void Analyse(CommandHost& host);
+bool CanAnalyse(const CommandHost& host);
+void DrawDerivative(CommandHost& host);
+}  // namespace plot2d_commands
 
 }  // namespace orvella::shell

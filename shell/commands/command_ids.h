@@ -133,8 +133,8 @@ enum : int {
   kDataShowGrid = 32916,
   kDataAxesNormal = 32918,
   kDataAxesFrame = 32919,
-  kDataAxesNone = 32920,
-  kDataAxesBoxed = 32921,
+  kDataAxesBoxed = 32920,
+  kDataAxesNone = 32921,
   kDataPlotPopupOptions = 32922,
   // Grid popup
   kInsertRow = 33051,

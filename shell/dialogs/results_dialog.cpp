@@ -118,6 +118,13 @@ void ResultsDialog::resizeEvent(QResizeEvent* event) {
   FillRows();
 }
 
+// The grid learns its size only once it is shown: until then its columns were laid out
+// for a guess.
+void ResultsDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  FillRows();
+}
+
 void ResultsDialog::PrintGrid() {
   if (printing_ == nullptr) return;
   ResultRowsPrintSource source(model_.Rows(0));

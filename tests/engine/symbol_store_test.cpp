@@ -124,6 +124,33 @@ TEST_F(SymbolStoreTest, ExpressionVariablesKeepTheirFormulaOnFailure) {
   EXPECT_EQ(store_.RenameExpressionVariable(engine_, 0, "a"), kNameExists);
 }
 
+// A removed entry is gone from lookups; formulas that named it fail at their next use, and
+// an expression parsed before the removal cannot reach a shifted neighbour by its old index.
+TEST_F(SymbolStoreTest, DeletingEntries) {
+  ASSERT_EQ(store_.AddOrSetVariable(engine_, "u", 1, true), kNoError);
+  ASSERT_EQ(store_.AddOrSetVariable(engine_, "w", 2, true), kNoError);
+  engine_.SetExpression("w");
+  ASSERT_EQ(engine_.Parse(), kNoError);
+  EXPECT_EQ(store_.DeleteVariable(engine_, 0), kNoError);
+  EXPECT_EQ(engine_.FindVariable("u"), -1);
+  EXPECT_EQ(engine_.Parse(), kNoError);  // parsed again: w is found at its new place
+  EXPECT_EQ(engine_.Evaluate(), 2);
+  EXPECT_EQ(store_.DeleteVariable(engine_, 1), kInvalidName);
+
+  ASSERT_EQ(store_.DefineExpressionVariable(engine_, "b", "1", true), kNoError);
+  ASSERT_EQ(store_.DefineExpressionVariable(engine_, "a", "2*b", true), kNoError);
+  ASSERT_EQ(store_.EvaluateExpressionVariable(engine_, 1), kNoError);
+  EXPECT_EQ(store_.DeleteExpressionVariable(engine_, 0), kNoError);
+  EXPECT_FALSE(engine_.ExpressionVariables()[0].cacheValid);
+  EXPECT_EQ(Run("a").parseCode, kUnrecognizedFunction);
+  EXPECT_EQ(store_.DeleteExpressionVariable(engine_, -1), kInvalidName);
+
+  ASSERT_EQ(store_.AddUserConstant(engine_, "Earth gravity", "m/s^2", "g", 9.81), kNoError);
+  EXPECT_EQ(store_.DeleteUserConstant(0), kNoError);
+  EXPECT_EQ(store_.FindConstant("g"), -1);
+  EXPECT_EQ(store_.DeleteUserConstant(0), kInvalidName);
+}
+
 // Each definition doubles the expanded tree: the chain stops with Overflow at a bounded
 // size instead of taking gigabytes, and what was defined before still evaluates.
 TEST_F(SymbolStoreTest, DoublingDefinitionsStopWithOverflow) {

@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTreeWidget>
 
 #include "project/my_document.h"
 #include "shell/commands/command_ids.h"
@@ -99,6 +100,14 @@ class TourTest : public QObject {
     QTest::keyClick(worksheet, Qt::Key_Return);
     QVERIFY(worksheet->TipVisible());
     QVERIFY(SaveTourPicture(window, "07c-worksheet-error-tip"));
+
+    // The pre-defined functions: a page of the grid beside the worksheet.
+    window.Explorer().expandAll();
+    for (QTreeWidgetItem* node : window.Explorer().findItems("Functions", Qt::MatchExactly | Qt::MatchRecursive)) {
+      if (node->parent() != nullptr && node->parent()->text(0) == "Pre-defined") window.Explorer().setCurrentItem(node);
+    }
+    QCOMPARE(program.Document().Selection().kind, ItemKind::PredefinedFunctions);
+    QVERIFY(SaveTourPicture(window, "07d-predefined-functions"));
 
     QVERIFY(commands.Trigger(shell::cmd::kHelpContents));
     auto* help = window.findChild<QWidget*>("HelpWindow");

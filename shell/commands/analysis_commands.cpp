@@ -134,7 +134,8 @@ bool CanUseMatrix(const CommandHost& host) { return MatrixCommandsEnabled(host.d
 void MatrixOperations(CommandHost& host) {
   MatrixOperationModel model(host.document.Matrices());
   MatrixOperationDialog dialog(
-      model, [&host, &model] { return ExecuteMatrixOperation(host.document, model, host.prompter); },
+      model,
+      [&host, &model] { return ExecuteMatrixOperation(host.document, model, host.prompter); },
       Services(host), &host.window);
   dialog.exec();
 }

@@ -165,12 +165,12 @@ QTreeWidgetItem* RegressionModelDialog::AddNode(QTreeWidgetItem* parent, const B
 }
 
 // The tree mirrors both libraries in order, so a node's position is its index.
-BrowserNode RegressionModelDialog::NodeOf(const QTreeWidgetItem* item) const {
+BrowserNode RegressionModelDialog::NodeOf(QTreeWidgetItem* item) const {
   std::vector<int> path;
-  for (const QTreeWidgetItem* at = item; at != nullptr; at = at->parent()) {
-    const QTreeWidgetItem* parent = at->parent();
-    path.insert(path.begin(), parent != nullptr ? parent->indexOfChild(const_cast<QTreeWidgetItem*>(at))
-                                                : tree_->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(at)));
+  for (QTreeWidgetItem* at = item; at != nullptr; at = at->parent()) {
+    QTreeWidgetItem* parent = at->parent();
+    path.insert(path.begin(), parent != nullptr ? parent->indexOfChild(at)
+                                                : tree_->indexOfTopLevelItem(at));
   }
   BrowserNode node;
   if (path.empty()) return node;
@@ -295,7 +295,9 @@ void RegressionModelDialog::Remove() {
   // commits nothing.
   browser_.Select({LibrarySide::kUser, -1, -1});
   delete ItemOf(removed);
-  if (QTreeWidgetItem* current = tree_->currentItem()) ShowControls(browser_.Select(NodeOf(current)));
+  if (QTreeWidgetItem* current = tree_->currentItem()) {
+    ShowControls(browser_.Select(NodeOf(current)));
+  }
 }
 
 void RegressionModelDialog::AddToFavorites() {

@@ -65,7 +65,7 @@ class RegressionModelDialog : public QDialog {
   QWidget* BuildButtons();
   void FillTree();
   QTreeWidgetItem* AddNode(QTreeWidgetItem* parent, const BrowserNode& node);
-  BrowserNode NodeOf(const QTreeWidgetItem* item) const;
+  BrowserNode NodeOf(QTreeWidgetItem* item) const;
 
   // The selection moving from `previous` to `current`: the user model left is committed
   // first; a refused commit puts the selection back.

@@ -137,7 +137,8 @@ DialogWatchdog::Answer Steps(std::function<void(Dialog&)> steps) {
 // its indicator and text only, not in its middle.
 void Click(QAbstractButton* button) {
   QVERIFY(button != nullptr);
-  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(qMin(8, button->width() / 2), button->height() / 2));
+  const QPoint nearLeft(qMin(8, button->width() / 2), button->height() / 2);
+  QTest::mouseClick(button, Qt::LeftButton, {}, nearLeft);
 }
 
 // A click on a node of the model tree, its category opened first as a user would.
@@ -149,7 +150,8 @@ void ClickNode(QTreeWidget* tree, QTreeWidgetItem* item) {
 }
 
 QTreeWidgetItem* NodeNamed(QTreeWidget* tree, const QString& text) {
-  const QList<QTreeWidgetItem*> found = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+  const QList<QTreeWidgetItem*> found =
+      tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
   return found.isEmpty() ? nullptr : found.first();
 }
 

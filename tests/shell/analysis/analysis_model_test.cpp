@@ -34,7 +34,8 @@ TEST_F(ModelBrowserTest, SelectionStatesFollowTheNodeKindAndSide) {
   EXPECT_TRUE(browser.Selection().IsRoot());
   EXPECT_FALSE(root.canChoose || root.canEdit || root.boxesEnabled);
 
-  const BrowserControls exponential = browser.Select(BuiltInModel("Classic equations", "Exponential curve"));
+  const BrowserControls exponential =
+      browser.Select(BuiltInModel("Classic equations", "Exponential curve"));
   EXPECT_EQ(exponential.equation, "a*exp(b*x)");
   EXPECT_EQ(exponential.description, "Exponential equation");
   EXPECT_TRUE(exponential.canChoose);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "analysis/fit_method.h"
 #include "project/document_settings.h"
 
 namespace orvella {
@@ -25,9 +26,13 @@ class CDataAnalysisPageModel {
   bool autoPlot;
   // "Maximum number of iterations:".
   std::int32_t maxIterations;
+  // Prompt for initial values before a nonlinear fit.
+  bool prompt;
+  // The method a nonlinear fit starts with (the "Initial Values" dialog may change it).
+  FitMethod fitMethod;
 
-  // Stores "Options", "AutoPlot", "Prompt" and "MaxIters" in the project and the settings
-  // store. Bits that no check box shows keep their value.
+  // Stores "Options", "AutoPlot", "Prompt", "MaxIters" and "FitMethod" in the project and
+  // the settings store. Bits that no check box shows keep their value.
   void Apply(DataAnalysisOptions& options, platform::SettingsStore& store) const;
 
  private:

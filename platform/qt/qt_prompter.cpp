@@ -31,9 +31,10 @@ ConfirmReply QtPrompter::Confirm(std::string_view caption, std::string_view ques
   QMessageBox box(QMessageBox::Question, ToQt(caption), ToQt(question),
                   QMessageBox::Yes | QMessageBox::No, parent_);
   box.setDefaultButton(QMessageBox::Yes);
-  box.setCheckBox(new QCheckBox(ToQt(checkBox), &box));
+  // A question without a check box text is a plain titled Yes/No question.
+  if (!checkBox.empty()) box.setCheckBox(new QCheckBox(ToQt(checkBox), &box));
   const bool yes = box.exec() == QMessageBox::Yes;
-  return {yes, box.checkBox()->isChecked()};
+  return {yes, box.checkBox() != nullptr && box.checkBox()->isChecked()};
 }
 
 }  // namespace orvella::platform

@@ -2,6 +2,8 @@
 // lives in a file of its own (file_commands.cpp, view_commands.cpp, ...).
 #pragma once
 
+#include <string>
+
 #include "shell/commands/command_host.h"
 
 namespace orvella::shell {
@@ -53,6 +55,28 @@ void Remove(CommandHost& host);
 bool CanRemove(const CommandHost& host);
 bool HasProperties(const CommandHost& host);
 }  // namespace data_commands
+
+namespace analysis_commands {
+void Analyze(CommandHost& host);
+bool CanAnalyze(const CommandHost& host);
+void Options(CommandHost& host);
+void CompareLists(CommandHost& host);
+bool CanCompareLists(const CommandHost& host);
+template <int commandId>
+void LinearFit(CommandHost& host);
+bool CanFit(const CommandHost& host);
+void NonlinearFit(CommandHost& host);
+template <int commandId>
+void MatrixCommand(CommandHost& host);
+bool CanUseMatrix(const CommandHost& host);
+void MatrixOperations(CommandHost& host);
+template <int index>
+void RecentFit(CommandHost& host);
+template <int index>
+bool HasRecentFit(const CommandHost& host);
+template <int index>
+std::string RecentFitLabel(const CommandHost& host);
+}  // namespace analysis_commands
 
 namespace tool_commands {
 void Options(CommandHost& host);

@@ -45,6 +45,7 @@ enum : int {
   // Data Analysis
   kAnalyze = 32863,
   kAnalysisOptions = 32875,
+  kCompareLists = 32870,
   kFitToLine = 32864,
   kFitStraightLine = 32977,  // 32977..32983: the seven linear models
   kNonlinearFit = 32865,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "shell/commands/command_host.h"
@@ -12,6 +13,7 @@ namespace orvella::shell {
 
 using CommandAction = void (*)(CommandHost& host);
 using CommandTest = bool (*)(const CommandHost& host);
+using CommandLabel = std::string (*)(const CommandHost& host);
 
 struct CommandRow {
   int id;
@@ -27,6 +29,9 @@ struct CommandRow {
   CommandAction run = nullptr;
   CommandTest enabled = nullptr;  // null: enabled whenever it can run
   CommandTest checked = nullptr;  // null: not a check item
+  // Null for a fixed label; otherwise the label asked again with the enabling, an empty
+  // one hiding the entry (lists of recent things).
+  CommandLabel liveLabel = nullptr;
 };
 
 std::span<const CommandRow> CommandTable();

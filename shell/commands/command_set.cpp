@@ -137,6 +137,11 @@ void CommandSet::UpdateStates() {
         row->run != nullptr && (row->enabled == nullptr || row->enabled(host_));
     action->setEnabled(enabled);
     if (row->checked != nullptr) action->setChecked(enabled && row->checked(host_));
+    if (row->liveLabel != nullptr) {
+      const std::string label = row->liveLabel(host_);
+      action->setVisible(!label.empty());
+      if (!label.empty()) action->setText(QString::fromStdString(label));
+    }
   }
 }
 

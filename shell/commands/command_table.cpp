@@ -19,6 +19,7 @@ namespace dc = data_commands;
 namespace tc = tool_commands;
 namespace hc = help_commands;
 namespace wc = worksheet_commands;
+namespace ac = analysis_commands;
 namespace p2 = plot2d_commands;
 namespace p3c = plot3d_commands;
 namespace ec = edit_commands;
@@ -30,6 +31,14 @@ constexpr int kPlot3D = static_cast<int>(ViewId::Plot3D);
 constexpr int kGrid = static_cast<int>(ViewId::Grid);
 
 constexpr CommandRow kSeparator(std::string_view place) { return {0, place, "", "", ""}; }
+
+// Entry `index` of the "Recent Models" submenu; its label follows the recent fits.
+template <int index>
+constexpr CommandRow RecentFitRow() {
+  return {20020 + index, "Data Analysis/Recent Models", "Recent Model",
+          "Fit the table to this model again", "", ac::RecentFit<index>, ac::HasRecentFit<index>,
+          nullptr, ac::RecentFitLabel<index>};
+}
 
 constexpr CommandRow kRows[] = {
     // File
@@ -109,27 +118,47 @@ constexpr CommandRow kRows[] = {
      dc::Remove, dc::CanRemove},
     // Data Analysis
     {kAnalyze, "Data Analysis", "Analyze", "Compute the statistics of the selected item",
-     "analyze"},
-    {kAnalysisOptions, "Data Analysis", "Options...", "Choose the statistics to compute"},
+     "analyze", ac::Analyze, ac::CanAnalyze},
+    {kCompareLists, "Data Analysis", "Compare Lists...", "Compare two lists statistically", "",
+     ac::CompareLists, ac::CanCompareLists},
+    {kAnalysisOptions, "Data Analysis", "Options...", "Choose the statistics to compute", "",
+     ac::Options},
     kSeparator("Data Analysis"),
-    {kFitToLine, "Data Analysis", "Fit to Line", "Fit a straight line to the data"},
-    {kFitStraightLine, "Data Analysis/Linear Fit", "Straight Line", "Fit y = a + b*x"},
-    {kFitStraightLine + 1, "Data Analysis/Linear Fit", "Logarithmic", "Fit y = a + b*ln(x)"},
-    {kFitStraightLine + 2, "Data Analysis/Linear Fit", "Exponential", "Fit y = a*exp(b*x)"},
-    {kFitStraightLine + 3, "Data Analysis/Linear Fit", "Power", "Fit y = a*x^b"},
-    {kFitStraightLine + 4, "Data Analysis/Linear Fit", "Quadratic", "Fit a polynomial of degree 2"},
-    {kFitStraightLine + 5, "Data Analysis/Linear Fit", "Cubic", "Fit a polynomial of degree 3"},
-    {kFitStraightLine + 6, "Data Analysis/Linear Fit", "Quartic", "Fit a polynomial of degree 4"},
-    {kNonlinearFit, "Data Analysis", "Nonlinear Fit...", "Fit a model equation to the data"},
+    {kFitToLine, "Data Analysis", "Fit to Line", "Fit a straight line to the data", "",
+     ac::LinearFit<kFitToLine>, ac::CanFit},
+    {kFitStraightLine, "Data Analysis/Linear Fit", "Straight Line", "Fit y = a + b*x", "",
+     ac::LinearFit<kFitStraightLine>, ac::CanFit},
+    {kFitStraightLine + 1, "Data Analysis/Linear Fit", "Logarithmic", "Fit y = a + b*ln(x)", "",
+     ac::LinearFit<kFitStraightLine + 1>, ac::CanFit},
+    {kFitStraightLine + 2, "Data Analysis/Linear Fit", "Exponential", "Fit y = a*b^x", "",
+     ac::LinearFit<kFitStraightLine + 2>, ac::CanFit},
+    {kFitStraightLine + 3, "Data Analysis/Linear Fit", "Power", "Fit y = a*x^b", "",
+     ac::LinearFit<kFitStraightLine + 3>, ac::CanFit},
+    {kFitStraightLine + 4, "Data Analysis/Linear Fit", "Quadratic", "Fit a polynomial of degree 2",
+     "", ac::LinearFit<kFitStraightLine + 4>, ac::CanFit},
+    {kFitStraightLine + 5, "Data Analysis/Linear Fit", "Cubic", "Fit a polynomial of degree 3", "",
+     ac::LinearFit<kFitStraightLine + 5>, ac::CanFit},
+    {kFitStraightLine + 6, "Data Analysis/Linear Fit", "Quartic", "Fit a polynomial of degree 4",
+     "", ac::LinearFit<kFitStraightLine + 6>, ac::CanFit},
+    {kNonlinearFit, "Data Analysis", "Nonlinear Fit...", "Fit a model equation to the data", "",
+     ac::NonlinearFit, ac::CanFit},
+    RecentFitRow<0>(), RecentFitRow<1>(), RecentFitRow<2>(), RecentFitRow<3>(), RecentFitRow<4>(),
+    RecentFitRow<5>(), RecentFitRow<6>(), RecentFitRow<7>(), RecentFitRow<8>(), RecentFitRow<9>(),
     {kDataPlotOptions, "Data Analysis", "Plot Options...", "Change the data plot's options", "",
      p2::DataPlotOptions},
     kSeparator("Data Analysis"),
-    {kSolveMatrix, "Data Analysis", "Solve Matrix", "Solve the linear system of the matrix"},
-    {kInverseMatrix, "Data Analysis", "Find Inverse Matrix", "Invert the matrix"},
-    {kDeterminant, "Data Analysis", "Find Determinant", "Compute the matrix's determinant"},
-    {kEigenvalues, "Data Analysis", "Get Eigenvalues", "Compute the matrix's eigenvalues"},
-    {kEigenvectors, "Data Analysis", "Get Eigenvectors", "Compute the matrix's eigenvectors"},
-    {kMatrixOperations, "Data Analysis", "Matrix Operations...", "Combine two matrices"},
+    {kSolveMatrix, "Data Analysis", "Solve Matrix", "Solve the linear system of the matrix", "",
+     ac::MatrixCommand<kSolveMatrix>, ac::CanUseMatrix},
+    {kInverseMatrix, "Data Analysis", "Find Inverse Matrix", "Invert the matrix", "",
+     ac::MatrixCommand<kInverseMatrix>, ac::CanUseMatrix},
+    {kDeterminant, "Data Analysis", "Find Determinant", "Compute the matrix's determinant", "",
+     ac::MatrixCommand<kDeterminant>, ac::CanUseMatrix},
+    {kEigenvalues, "Data Analysis", "Get Eigenvalues", "Compute the matrix's eigenvalues", "",
+     ac::MatrixCommand<kEigenvalues>, ac::CanUseMatrix},
+    {kEigenvectors, "Data Analysis", "Get Eigenvectors", "Compute the matrix's eigenvectors", "",
+     ac::MatrixCommand<kEigenvectors>, ac::CanUseMatrix},
+    {kMatrixOperations, "Data Analysis", "Matrix Operations...", "Combine two matrices", "",
+     ac::MatrixOperations},
     // 2D Plot
     {kAdd2DGraph, "2D Plot", "Add 2D Graph...", "Add a function graph to the 2-D plot", "graph2d",
      p2::Add2DGraph},
@@ -340,8 +369,8 @@ constexpr int kMatricesPopup[] = {kAddMatrix};
 constexpr int kDefaultPopup[] = {kAdd2DGraph, kAdd3DGraph, 0, kAddDataTable, kAddList,
                                  kAddMatrix, 0, kOptions};
 // The kinds' popups: what can be done to the item right-clicked.
-constexpr int kTablePopup[] = {kAnalyze, 0, kRename, kRemove};
-constexpr int kListPopup[] = {kAnalyze, 0, kRename, kRemove};
+constexpr int kTablePopup[] = {kAnalyze, kFitToLine, kNonlinearFit, 0, kRename, kRemove};
+constexpr int kListPopup[] = {kAnalyze, kCompareLists, 0, kRename, kRemove};
 constexpr int kMatrixPopup[] = {kDeterminant, kInverseMatrix, 0, kRename, kRemove};
 constexpr int kGraph2DPopup[] = {kProperties, 0, kRemove};
 constexpr int kDataGraphPopup[] = {kProperties, 0, kRename, kRemove};

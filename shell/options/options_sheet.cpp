@@ -8,8 +8,10 @@
 #include "project/my_document.h"
 #include "shell/commands/command_host.h"
 #include "shell/options/grid_options_page.h"
+#include "shell/options/data_analysis_options_page.h"
 #include "shell/options/number_format_page.h"
 #include "shell/options/program_options_page.h"
+#include "shell/options/solve_options_page.h"
 #include "shell/options/workspace_options_page.h"
 #include "shell/views/grid/data_grid_slot.h"
 #include "shell/views/worksheet_slot.h"
@@ -41,12 +43,20 @@ OptionsPage* MakeProgramOptionsPage(CommandHost& host, QWidget* parent) {
   return new ProgramOptionsPage(host.document.Settings(), host.store, host.prompter, parent);
 }
 
+OptionsPage* MakeDataAnalysisPage(CommandHost& host, QWidget* parent) {
+  return new DataAnalysisOptionsPage(host.document.Settings().dataAnalysis, host.store, parent);
+}
+
+OptionsPage* MakeSolvePage(CommandHost& host, QWidget* parent) {
+  return new SolveOptionsPage(host.document.Settings().solverDefaults, host.store, parent);
+}
+
 constexpr PageRow kPages[] = {
     {"General", "", MakeNumberFormatPage},
     {"Workspace", "", MakeWorkspacePage},
     {"Grid", "", MakeGridPage},
-    {"Data Analysis", "The statistics to compute and the fit options will be set here.", nullptr},
-    {"Solve", "The equation solver's options will be set here.", nullptr},
+    {"Data Analysis", "", MakeDataAnalysisPage},
+    {"Solve", "", MakeSolvePage},
     {"Options", "", MakeProgramOptionsPage},
 };
 

@@ -222,6 +222,10 @@ TEST(DataAnalysisPageTest, ApplyStoresTheBoxesAndKeepsTheHiddenBits) {
   page.SetIncluded(kReportKurtosis, false);
   page.autoPlot = false;
   page.maxIterations = 250;
+  EXPECT_FALSE(page.prompt);
+  EXPECT_EQ(page.fitMethod, FitMethod::kLevenbergMarquardt);
+  page.prompt = true;
+  page.fitMethod = FitMethod::kTrustRegion;
   platform::MemorySettingsStore store;
   page.Apply(options, store);
   const std::int32_t expectedBits = (2000 | kReportAverage) & ~kReportKurtosis;
@@ -231,6 +235,10 @@ TEST(DataAnalysisPageTest, ApplyStoresTheBoxesAndKeepsTheHiddenBits) {
   EXPECT_EQ(platform::ReadIntSetting(store, platform::Setting("DataAnalysis", "AutoPlot")), 0);
   EXPECT_EQ(platform::ReadIntSetting(store, platform::Setting("DataAnalysis", "MaxIters")), 250);
   EXPECT_EQ(options.maxIterations, 250);
+  EXPECT_EQ(options.prompt, 1);
+  EXPECT_EQ(platform::ReadIntSetting(store, platform::Setting("DataAnalysis", "Prompt")), 1);
+  EXPECT_EQ(options.fitMethod, 1);
+  EXPECT_EQ(platform::ReadIntSetting(store, platform::Setting("DataAnalysis", "FitMethod")), 1);
 }
 
 }  // namespace

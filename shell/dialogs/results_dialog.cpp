@@ -92,8 +92,24 @@ ResultsDialog::ResultsDialog(CResultsDisplayModel& model, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(grid_, 1);
   layout->addLayout(buttons);
-  resize(520, 360);
+  resize(WidthForValues(), 360);
   FillRows();
+  // Nothing is selected at first: the report is read, not edited.
+  grid_->setCurrentItem(nullptr);
+  ok->setFocus();
+}
+
+// Wide enough for the longest value (a point's coordinates run long), within reason.
+int ResultsDialog::WidthForValues() const {
+  const QFontMetrics metrics(grid_->font());
+  int widest = 0;
+  for (const ResultsGridRow& row : model_.Rows(0)) {
+    widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(row.value)));
+  }
+  constexpr int kMinimumWidth = 520;
+  constexpr int kMaximumWidth = 1000;
+  constexpr int kPadding = 60;  // cell margins, frame and the dialog's own margins
+  return std::clamp(kResultsLabelColumnWidth + widest + kPadding, kMinimumWidth, kMaximumWidth);
 }
 
 int ResultsDialog::RowsThatFit() const {

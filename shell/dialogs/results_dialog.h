@@ -34,6 +34,7 @@ class ResultsDialog : public QDialog {
  private:
   void FillRows();
   int RowsThatFit() const;
+  int WidthForValues() const;
   void PrintGrid();
 
   CResultsDisplayModel& model_;

@@ -7,6 +7,7 @@
 #include <QStatusBar>
 
 #include "engine/calc_engine.h"
+#include "platform/lock_keys.h"
 #include "shell/model/view_arrangement.h"
 
 namespace orvella::shell {
@@ -35,9 +36,12 @@ StatusPanes::StatusPanes(QStatusBar& bar)
   angle_->setObjectName("AnglePane");
   base_->setObjectName("BasePane");
   pointer_->setObjectName("PointerPane");
-  // The lock keys' state is not told to programs here; the panes follow the keys pressed
-  // while the program has the keyboard and start dimmed.
-  for (QLabel* pane : {caps_, num_, scroll_}) pane->setEnabled(false);
+  // The panes start from the keyboard lights where the system shows them, dimmed where it
+  // does not, and then follow the keys pressed while the program has the keyboard.
+  const std::pair<QLabel*, platform::LockKey> panes[] = {{caps_, platform::LockKey::kCaps},
+                                                         {num_, platform::LockKey::kNum},
+                                                         {scroll_, platform::LockKey::kScroll}};
+  for (const auto& [pane, key] : panes) pane->setEnabled(platform::LockKeyLit(key).value_or(false));
   qApp->installEventFilter(this);
 }
 

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <deque>
 #include <functional>
+#include <QTest>
 #include <memory>
 #include <string>
 
@@ -92,6 +93,16 @@ class DialogWatchdog : public QObject {
   QString unexpected_;
   QList<QPointer<QWidget>> handled_;
 };
+
+// Ends a test's watchdog: a dialog nobody expected, or an expected one that never came,
+// fails the test.
+inline void FinishWatchdog(std::unique_ptr<DialogWatchdog>& watchdog) {
+  const QString unexpected = watchdog->Unexpected();
+  const bool answered = watchdog->AllAnswered();
+  watchdog.reset();
+  QVERIFY2(unexpected.isEmpty(), qPrintable("unexpected dialog: " + unexpected));
+  QVERIFY2(answered, "an expected dialog never came");
+}
 
 // A program in a home of its own; the home outlives program runs so that a test can start
 // the program again and see what the last run left.

@@ -82,13 +82,7 @@ class ShellTest : public QObject {
 
  private slots:
   void init() { watchdog_ = std::make_unique<DialogWatchdog>(); }
-  void cleanup() {
-    const QString unexpected = watchdog_->Unexpected();
-    const bool answered = watchdog_->AllAnswered();
-    watchdog_.reset();
-    QVERIFY2(unexpected.isEmpty(), qPrintable("unexpected dialog: " + unexpected));
-    QVERIFY2(answered, "an expected dialog never came");
-  }
+  void cleanup() { test::FinishWatchdog(watchdog_); }
 
   void start_reopens_the_last_project_only_after_a_normal_exit() {
     test::ProgramHome home;

@@ -128,13 +128,7 @@ class GridViewTest : public QObject {
 
  private slots:
   void init() { watchdog_ = std::make_unique<DialogWatchdog>(); }
-  void cleanup() {
-    const QString unexpected = watchdog_->Unexpected();
-    const bool answered = watchdog_->AllAnswered();
-    watchdog_.reset();
-    QVERIFY2(unexpected.isEmpty(), qPrintable("unexpected dialog: " + unexpected));
-    QVERIFY2(answered, "an expected dialog never came");
-  }
+  void cleanup() { test::FinishWatchdog(watchdog_); }
 
   void typing_in_an_empty_table_creates_the_row_and_the_new_entry_row() {
     GridProgram program;

@@ -63,13 +63,7 @@ class Graph3DDialogsTest : public QObject {
 
  private slots:
   void init() { watchdog_ = std::make_unique<DialogWatchdog>(); }
-  void cleanup() {
-    const QString unexpected = watchdog_->Unexpected();
-    const bool answered = watchdog_->AllAnswered();
-    watchdog_.reset();
-    QVERIFY2(unexpected.isEmpty(), qPrintable("unexpected dialog: " + unexpected));
-    QVERIFY2(answered, "an expected dialog never came");
-  }
+  void cleanup() { test::FinishWatchdog(watchdog_); }
 
   void ok_checks_the_fields_in_order_and_focuses_the_faulty_one_data() {
     QTest::addColumn<QStringList>("typed");  // field, text, field, text...

@@ -97,6 +97,7 @@ void QtTextEditor::Type(std::string_view text) {
   positions_.ChangedAt(position);
   colours_.Replace(position, removed, static_cast<int>(typed.size()));
   widget_.setTextCursor(cursor);
+  if (typed_) typed_(OffsetOf(position), OffsetOf(position + static_cast<int>(typed.size())));
 }
 
 void QtTextEditor::BeginEditGroup() {

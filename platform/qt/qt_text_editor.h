@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 
 #include "platform/qt/colour_layer.h"
 #include "platform/qt/utf8_positions.h"
@@ -33,6 +34,9 @@ class QtTextEditor final : public QObject, public TextEditor {
   TextRange Selection() const override;
 
   void Type(std::string_view text) override;
+  // Told of every Type with the byte offsets of the text it put in, so that text the
+  // program writes (a logged report) can be coloured as typed text is.
+  void OnTyped(std::function<void(int from, int to)> typed) { typed_ = std::move(typed); }
 
   void SetColor(int start, int length, TextColor color) override;
   TextColor ColorAt(int offset) const override;
@@ -66,6 +70,7 @@ class QtTextEditor final : public QObject, public TextEditor {
   ColourLayer colours_;
   int groupDepth_ = 0;
   bool ownEdit_ = false;  // the change being reported was made and recorded by Type
+  std::function<void(int from, int to)> typed_;
 };
 
 }  // namespace orvella::platform

@@ -19,6 +19,18 @@
 namespace orvella {
 namespace {
 
+// Marks the view's own typing while it lasts; typing may nest (Enter types its result).
+class OwnTyping {
+ public:
+  explicit OwnTyping(int& depth) : depth_(depth) { ++depth_; }
+  ~OwnTyping() { --depth_; }
+  OwnTyping(const OwnTyping&) = delete;
+  OwnTyping& operator=(const OwnTyping&) = delete;
+
+ private:
+  int& depth_;
+};
+
 QColor ToQColor(platform::TextColor color) {
   return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
@@ -69,6 +81,10 @@ CRichWorkspace::CRichWorkspace(CMyDocument& document, QWidget* parent)
   setLineWrapMode(QPlainTextEdit::NoWrap);
   setContextMenuPolicy(Qt::DefaultContextMenu);
   connect(this->document(), &QTextDocument::contentsChange, this, &CRichWorkspace::OnContentsChange);
+  // What the program writes into the worksheet (a logged report) is coloured as if typed.
+  editor_.OnTyped([this](int from, int to) {
+    if (ownTyping_ == 0) colourer_.ColourLines(editor_.LineFromOffset(from), editor_.LineFromOffset(to));
+  });
   ApplyAppearance();
   document_.ConnectWorksheet(&editor_);
 }
@@ -123,6 +139,7 @@ void CRichWorkspace::keyPressEvent(QKeyEvent* event) {
 }
 
 void CRichWorkspace::PressEnter() {
+  const OwnTyping own(ownTyping_);
   editor_.BeginEditGroup();
   input_.PressEnter();
   // The output is coloured as if it had been typed.
@@ -145,6 +162,7 @@ void CRichWorkspace::ShowLiveResult() {
 }
 
 void CRichWorkspace::TypeText(std::string_view text) {
+  const OwnTyping own(ownTyping_);
   // One character, or one whole UTF-8 sequence, at a time.
   for (std::size_t i = 0; i < text.size();) {
     std::size_t next = i + 1;
@@ -184,6 +202,7 @@ void CRichWorkspace::insertFromMimeData(const QMimeData* source) {
 }
 
 void CRichWorkspace::InsertPlainText(const QString& text) {
+  const OwnTyping own(ownTyping_);
   RecolouringEdit([this, &text] {
     editor_.BeginEditGroup();
     editor_.Type(text.toStdString());

@@ -111,6 +111,7 @@ class CRichWorkspace final : public QPlainTextEdit {
   DocumentLineRunner runner_;
   WorksheetInput input_;
   SyntaxColourer colourer_;
+  int ownTyping_ = 0;  // the view's own typing colours itself; other typing is coloured after
   int changedFrom_ = -1;  // document positions an edit touched, while one is watched
   int changedTo_ = -1;
 };

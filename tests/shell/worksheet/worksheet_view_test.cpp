@@ -16,6 +16,7 @@
 
 #include "engine/calc_engine.h"
 #include "project/project_file.h"
+#include "worksheet/report_writer.h"
 #include "shell/views/worksheet/colour_picker_button.h"
 #include "shell/views/worksheet/insert_function_dialog.h"
 #include "shell/views/worksheet/worksheet_pages.h"
@@ -88,6 +89,18 @@ class WorksheetViewTest : public QObject {
     f.Enter();
     QVERIFY(!f.view.TipVisible());
     QVERIFY(f.Text().endsWith(QStringLiteral("SIN(0) =\n0\n")));
+  }
+
+  void aLoggedReportIsColouredAsTyped() {
+    ViewFixture& f = *fixture_;
+    f.TypeLine("r = 2");
+    CResultReport report;
+    report.title = "List Analysis";
+    report.AddText("List: ", "List1", true);
+    AppendReport(*f.document.Worksheet(), report, f.document.Engine().ResultFormat());
+    const int title = static_cast<int>(f.view.Editor().Text().find("' List Analysis"));
+    QVERIFY(title > 0);
+    QCOMPARE(f.ColorAt(title + 3), f.ClassColor(SyntaxClass::kComment));
   }
 
   void typedNamesTakeTheColourOfTheirClass() {

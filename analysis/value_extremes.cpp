@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 
 namespace orvella {
@@ -59,8 +60,8 @@ void ExtremesCache::Replace(double before, double after) {
     if (std::isfinite(after)) range_ = ValueRange{after, after};
     return;
   }
-  const Side low = UpdateSide(range_->min, before, after, [](double a, double b) { return a < b; });
-  const Side high = UpdateSide(range_->max, before, after, [](double a, double b) { return a > b; });
+  const Side low = UpdateSide(range_->min, before, after, std::less<double>());
+  const Side high = UpdateSide(range_->max, before, after, std::greater<double>());
   if (low == Side::kLost || high == Side::kLost) {
     known_ = false;
     return;

@@ -1,8 +1,10 @@
 // A list: one column of numbers; also the class of every column of a data table.
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "analysis/value_extremes.h"
 #include "project/data_item.h"
 
 namespace orvella {
@@ -55,12 +57,17 @@ class CDataList : public CDataItem {
   // Fills `statistics`; code 52 (and a cleared cache) for fewer than two values.
   CalcError ComputeStatistics() override;
 
+  // The smallest and largest finite value; none without one. Kept up to date through
+  // single-value edits, so a refit after a cell edit does not read the whole column.
+  std::optional<ValueRange> FiniteRange() const { return extremes_.Get(values_); }
+
   ListStatistics statistics;
 
  private:
   bool ValidRow(int row) const { return row >= 1 && row <= Count(); }
 
   std::vector<double> values_ = {0.0};
+  ExtremesCache extremes_;
 };
 
 }  // namespace orvella

@@ -25,22 +25,11 @@ struct Extremes {
 };
 
 // Over the column's finite values; zeros when it has none, so a fit to an empty table
-// still gives a usable range.
+// still gives a usable range. The column keeps them through cell edits.
 Extremes ColumnExtremes(const CDataTable& table, int column) {
   if (column >= table.ColumnCount()) return {};
-  const CDataList& list = table.Column(column);
-  std::optional<Extremes> found;
-  for (int row = 1; row <= list.Count(); ++row) {
-    const double value = list.Value(row);
-    if (!std::isfinite(value)) continue;
-    if (!found) {
-      found = Extremes{value, value};
-    } else {
-      found->max = std::max(found->max, value);
-      found->min = std::min(found->min, value);
-    }
-  }
-  return found.value_or(Extremes{});
+  const std::optional<ValueRange> range = table.Column(column).FiniteRange();
+  return range ? Extremes{range->max, range->min} : Extremes{};
 }
 
 // The parametric label's separator must not be mistaken for the argument separator of

@@ -99,6 +99,16 @@ void QtTextEditor::Type(std::string_view text) {
   widget_.setTextCursor(cursor);
 }
 
+void QtTextEditor::ReplaceAll(std::string_view text) {
+  if (text.size() > static_cast<std::size_t>(INT_MAX)) return;
+  const QString replaced = NormalizedLineEnds(text);
+  ownEdit_ = true;
+  widget_.setPlainText(replaced);
+  ownEdit_ = false;
+  positions_.ChangedAt(0);
+  colours_.Reset();
+}
+
 void QtTextEditor::BeginEditGroup() {
   if (groupDepth_++ == 0) widget_.textCursor().beginEditBlock();
 }

@@ -237,7 +237,11 @@ bool RtfParser::Emit(char32_t code) {
   if (runs_.empty() || runs_.back().colour != colour) runs_.push_back({std::string(), colour});
   std::string& text = runs_.back().text;
   if (lonelySurrogate) AppendUtf8(text, kReplacementCharacter);
-  if (isText) AppendUtf8(text, code);
+  if (isText && code < 0x80) {
+    text += static_cast<char>(code);
+  } else if (isText) {
+    AppendUtf8(text, code);
+  }
   endsWithParagraph_ = false;
   return true;
 }

@@ -56,6 +56,16 @@ class TextEditor {
 
   virtual bool IsModified() const = 0;
   virtual void SetModified(bool modified) = 0;
+
+  // The whole text replaced as by opening a file: every character in the automatic colour
+  // and the caret at the start. An editor may leave no undo step back to the old text,
+  // which lets a large text go in at once rather than as an edit.
+  virtual void ReplaceAll(std::string_view text) {
+    SetSelection(0, Length());
+    Type(text);
+    SetColor(0, Length(), kAutomaticColor);
+    SetCaret(0);
+  }
 };
 
 }  // namespace orvella::platform

@@ -97,8 +97,7 @@ void CMyDocument::OnNewDocument() {
 
 void CMyDocument::DeleteContents() {
   if (worksheet_ != nullptr) {
-    worksheet_->SetSelection(0, worksheet_->Length());
-    worksheet_->Type("");
+    worksheet_->ReplaceAll("");
     worksheet_->SetModified(false);
   }
   // Graphs first: data graphs and the preview refer to the tables.

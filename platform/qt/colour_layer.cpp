@@ -39,6 +39,13 @@ void ColourLayer::SetInsertionColor(int position, TextColor color) {
   insertionColor_ = color;
 }
 
+void ColourLayer::Reset() {
+  colors_ = ColourBuffer();
+  colors_.Insert(0, document_.characterCount(), kAutomaticColor);
+  insertionPosition_.reset();
+  Changed(0, colors_.Size());
+}
+
 void ColourLayer::Replace(int position, int removed, int added) {
   if (applying_) return;  // the layout being told of new formats, not an edit
   position = std::clamp(position, 0, colors_.Size());

@@ -32,6 +32,9 @@ class ColourLayer : public QObject {
   // Text inserted at `position` next takes this colour, instead of the colour before it.
   void SetInsertionColor(int position, TextColor color);
 
+  // The document's whole text is new: every character in the automatic colour.
+  void Reset();
+
   // An edit replaced `removed` characters at `position` by `added` new ones.
   void Replace(int position, int removed, int added);
 

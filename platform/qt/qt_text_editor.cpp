@@ -100,6 +100,16 @@ void QtTextEditor::Type(std::string_view text) {
   if (typed_) typed_(OffsetOf(position), OffsetOf(position + static_cast<int>(typed.size())));
 }
 
+void QtTextEditor::ReplaceAll(std::string_view text) {
+  if (text.size() > static_cast<std::size_t>(INT_MAX)) return;
+  const QString replaced = NormalizedLineEnds(text);
+  ownEdit_ = true;
+  widget_.setPlainText(replaced);
+  ownEdit_ = false;
+  positions_.ChangedAt(0);
+  colours_.Reset();
+}
+
 void QtTextEditor::BeginEditGroup() {
   if (groupDepth_++ == 0) widget_.textCursor().beginEditBlock();
 }

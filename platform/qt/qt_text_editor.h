@@ -44,6 +44,9 @@ class QtTextEditor final : public QObject, public TextEditor {
   bool IsModified() const override;
   void SetModified(bool modified) override;
 
+  // In one insertion outside the undo history: the old text cannot come back by Undo.
+  void ReplaceAll(std::string_view text) override;
+
   // Edits between these are one step of the undo history (the Enter key's whole output).
   void BeginEditGroup();
   void EndEditGroup();

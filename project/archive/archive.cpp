@@ -105,6 +105,23 @@ double ArchiveReader::ReadDouble() {
   return std::bit_cast<double>(platform::LoadLittleEndian<std::uint64_t>(data));
 }
 
+bool ArchiveReader::ReadDoubles(std::span<double> out) {
+  if (out.size() > Remaining() / sizeof(double)) {
+    failed_ = true;
+    return false;
+  }
+  const unsigned char* data = nullptr;
+  if (!Take(out.size_bytes(), data)) return false;
+  if constexpr (std::endian::native == std::endian::little) {
+    if (!out.empty()) std::memcpy(out.data(), data, out.size_bytes());
+  } else {
+    for (std::size_t i = 0; i < out.size(); ++i) {
+      out[i] = std::bit_cast<double>(platform::LoadLittleEndian<std::uint64_t>(data + i * sizeof(double)));
+    }
+  }
+  return true;
+}
+
 bool ArchiveReader::ReadRaw(void* out, std::size_t size) {
   const unsigned char* data = nullptr;
   if (!Take(size, data)) return false;

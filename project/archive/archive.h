@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -45,6 +46,8 @@ class ArchiveReader {
   std::int32_t ReadInt32();
   bool ReadBool() { return ReadInt32() != 0; }
   double ReadDouble();
+  // As many doubles as `out` holds, in one step: the bulk of a project is its numbers.
+  bool ReadDoubles(std::span<double> out);
   // False (and failed) when fewer than `size` bytes remain.
   bool ReadRaw(void* data, std::size_t size);
   // Texts in either form, as UTF-8.

@@ -35,7 +35,7 @@ void LoadList(ArchiveReader& in, CDataList& list) {
   const std::uint32_t count = in.ReadCount();
   if (in.Failed() || count > in.Remaining() / kDoubleBytes) return in.Fail();
   std::vector<double> slots(count);
-  for (double& value : slots) value = in.ReadDouble();
+  in.ReadDoubles(slots);
   // A list always has its reserved slot; a stored list without one holds nothing.
   if (slots.empty()) slots.push_back(0.0);
   if (!in.Failed() && !list.RestoreSlots(std::move(slots))) in.Fail();

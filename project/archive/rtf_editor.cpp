@@ -33,14 +33,14 @@ void LoadRtfInto(platform::TextEditor& editor, std::string_view bytes) {
 }
 
 void LoadRtfInto(platform::TextEditor& editor, const RtfDocument& document) {
-  editor.SetSelection(0, editor.Length());
-  editor.Type(document.Text());
-  // Every run is coloured, automatic ones too: typing may have taken over a colour from
-  // the text it replaced.
+  editor.ReplaceAll(document.Text());
+  // The new text is all in the automatic colour, so only the other runs need colouring.
   std::int64_t offset = 0;
   for (const ColouredRun& run : document.runs) {
     if (offset + static_cast<std::int64_t>(run.text.size()) > INT_MAX) break;
-    editor.SetColor(static_cast<int>(offset), static_cast<int>(run.text.size()), run.colour);
+    if (run.colour != platform::kAutomaticColor) {
+      editor.SetColor(static_cast<int>(offset), static_cast<int>(run.text.size()), run.colour);
+    }
     offset += static_cast<std::int64_t>(run.text.size());
   }
   editor.SetCaret(0);

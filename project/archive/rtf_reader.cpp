@@ -228,14 +228,20 @@ void RtfParser::OnUnicode(std::int32_t parameter) {
 // text never holds.
 bool RtfParser::Emit(char32_t code) {
   if (!InText()) return false;
-  std::string encoded;
-  if (highSurrogate_ != 0) {
-    AppendUtf8(encoded, kReplacementCharacter);
-    highSurrogate_ = 0;
+  const bool lonelySurrogate = highSurrogate_ != 0;
+  highSurrogate_ = 0;
+  const bool isText = code != 0 && code != '\r';
+  if (!lonelySurrogate && !isText) return false;
+  // Straight into the run of the current colour: this runs once for every character.
+  const TextColor colour = CurrentColour();
+  if (runs_.empty() || runs_.back().colour != colour) runs_.push_back({std::string(), colour});
+  std::string& text = runs_.back().text;
+  if (lonelySurrogate) AppendUtf8(text, kReplacementCharacter);
+  if (isText && code < 0x80) {
+    text += static_cast<char>(code);
+  } else if (isText) {
+    AppendUtf8(text, code);
   }
-  if (code != 0 && code != '\r') AppendUtf8(encoded, code);
-  if (encoded.empty()) return false;
-  AppendColoured(runs_, encoded, CurrentColour());
   endsWithParagraph_ = false;
   return true;
 }

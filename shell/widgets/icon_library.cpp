@@ -2,9 +2,13 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QGuiApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyle>
+#include <QStyleOption>
+#include <algorithm>
 #include <array>
 #include <map>
 
@@ -94,15 +98,53 @@ QPixmap GlyphPixmap(const IconRow& row, int size, qreal ratio) {
   return pixmap;
 }
 
+// Draws a glyph icon at a size only when that size is first asked for: most icons show
+// only in menus, and most sizes never, so drawing them all up front only slows the start.
+class GlyphIconEngine final : public QIconEngine {
+ public:
+  explicit GlyphIconEngine(const IconRow& row) : row_(row) {}
+
+  QIconEngine* clone() const override { return new GlyphIconEngine(row_); }
+
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+    const int side = std::min(size.width(), size.height());
+    return {side, side};
+  }
+
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    return {{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}};
+  }
+
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+    const int side = std::max(1, std::min(size.width(), size.height()));
+    const std::pair<int, int> key{side, static_cast<int>(mode)};
+    if (auto found = drawn_.find(key); found != drawn_.end()) return found->second;
+    QPixmap picture = GlyphPixmap(row_, side, 1.0);
+    if (mode != QIcon::Normal) {
+      QStyleOption option(0);
+      option.palette = QGuiApplication::palette();
+      picture = QApplication::style()->generatedIconPixmap(mode, picture, &option);
+    }
+    return drawn_.emplace(key, picture).first->second;
+  }
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    const qreal ratio = painter->device() != nullptr ? painter->device()->devicePixelRatioF() : 1.0;
+    QPixmap picture = pixmap(rect.size() * ratio, mode, state);
+    picture.setDevicePixelRatio(ratio);
+    painter->drawPixmap(rect, picture);
+  }
+
+ private:
+  IconRow row_;
+  std::map<std::pair<int, int>, QPixmap> drawn_;
+};
+
 QIcon BuildIcon(const IconRow& row) {
   if (row.standard >= 0) {
     return QApplication::style()->standardIcon(static_cast<QStyle::StandardPixmap>(row.standard));
   }
-  QIcon icon;
-  for (int size : {16, 22, 24, 32, 48, 64}) {
-    for (qreal ratio : {1.0, 2.0}) icon.addPixmap(GlyphPixmap(row, size, ratio));
-  }
-  return icon;
+  return QIcon(new GlyphIconEngine(row));
 }
 
 }  // namespace

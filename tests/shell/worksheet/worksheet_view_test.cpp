@@ -247,6 +247,27 @@ class WorksheetViewTest : public QObject {
     QCOMPARE(f.view.Editor().LineText(1), std::string("cos"));
   }
 
+  // A whole new text drops the old one's colours, its insertion colour and its history.
+  void replacingTheWholeTextLeavesItUncolouredWithNoWayBack() {
+    ViewFixture& f = *fixture_;
+    platform::QtTextEditor& editor = f.view.Editor();
+    f.TypeLine("' old");
+    editor.SetColor(0, editor.Length(), 0x0000FF);
+    editor.SetColor(editor.Length(), 0, 0x00FF00);
+    QVERIFY(f.view.document()->isUndoAvailable());
+    editor.ReplaceAll("ab\r\ncd\u00A0e");
+    QCOMPARE(f.Text(), QStringLiteral("ab\ncd\u00A0e"));
+    QCOMPARE(editor.Caret(), 0);
+    for (int offset = 0; offset < editor.Length(); ++offset) {
+      QCOMPARE(f.ColorAt(offset), platform::kAutomaticColor);
+    }
+    QVERIFY(!f.view.document()->isUndoAvailable());
+    editor.SetColor(3, 2, 0x0000FF);  // offsets still in step with the new lines
+    QCOMPARE(f.ColorAt(3), 0x0000FF);
+    QCOMPARE(f.ColorAt(2), platform::kAutomaticColor);
+    QCOMPARE(editor.LineText(1), std::string("cd\u00A0e"));
+  }
+
   void savingAndOpeningKeepTheTextItsColoursAndTheModifiedState() {
     ViewFixture& f = *fixture_;
     f.TypeLine("' sums");

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/bound_variables.h"
+#include "engine/hoisted_program.h"
 #include "engine/locale_chars.h"
 #include "engine/parser.h"
 #include "engine/program.h"
@@ -100,7 +101,39 @@ CalcError CCalcEngine::Parse() {
 }
 
 void CCalcEngine::EnsureProgram() {
-  if (!program_) program_ = std::make_unique<Program>(Program::Compile(root_, *this));
+  if (!program_) {
+    program_ = std::make_unique<Program>(Program::Compile(root_, *this));
+    ++compilations_;
+  }
+}
+
+void CCalcEngine::EvaluateMany(int varying, std::span<const double> at,
+                               std::span<double> values, std::span<CalcError> codes) {
+  if (at.empty()) return;
+  BoundVariable& variable = BoundVariables()[static_cast<std::size_t>(varying)];
+  if (root_.parsed) EnsureProgram();
+  if (program_ && (!rowSplit_ || rowSplit_->compilation != compilations_ ||
+                   rowSplit_->varying != varying)) {
+    rowSplit_ = std::make_unique<RowSplit>(
+        RowSplit{compilations_, varying, HoistedProgram::Split(*program_, varying)});
+  }
+  HoistedProgram* split = program_ && rowSplit_->program ? &*rowSplit_->program : nullptr;
+  if (split == nullptr || !split->Prepare(*program_, *this)) {
+    for (std::size_t k = 0; k < at.size(); ++k) {
+      variable.value = at[k];
+      values[k] = Evaluate();
+      codes[k] = EvaluationError();
+    }
+    return;
+  }
+  for (std::size_t k = 0; k < at.size(); ++k) {
+    variable.value = at[k];
+    codes[k] = split->Run(*program_, *this, values[k]);
+  }
+  root_.stringResult = false;
+  root_.errorCode = codes.back();
+  root_.errorPosition = -1;
+  root_.value = values.back();
 }
 
 double CCalcEngine::Evaluate() {

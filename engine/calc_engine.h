@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +19,7 @@
 namespace orvella {
 
 class Program;
+struct RowSplit;
 
 enum class AngleMode : int { Degrees = 0, Radians = 1, Gradians = 2 };
 
@@ -106,6 +109,13 @@ class CCalcEngine {
     BoundVariables()[kBoundX].value = x;
     return Evaluate();
   }
+  // Evaluates at each of `at` written in turn into the bound variable `varying` (the
+  // others as they stand): values[k] and codes[k] are bit for bit what Evaluate and
+  // EvaluationError give there. Parts that do not read the variable are computed once.
+  // Afterwards the variable holds the last of `at` and the engine's value and code are
+  // those of the last evaluation. The three spans have the same size.
+  void EvaluateMany(int varying, std::span<const double> at, std::span<double> values,
+                    std::span<CalcError> codes);
   CalcError EvaluationError() const { return root_.errorCode; }
   static std::string ErrorText(int code);
   // Position within the expression text and length of the last parse failure.
@@ -158,6 +168,8 @@ class CCalcEngine {
   std::deque<std::string> keptTexts_;
   CExprNode root_;
   std::unique_ptr<Program> program_;  // the root compiled for evaluation, built on demand
+  std::uint64_t compilations_ = 0;   // tells the split of a replaced program stale
+  std::unique_ptr<RowSplit> rowSplit_;  // the program split for EvaluateMany
   std::string stringResult_;
 };
 

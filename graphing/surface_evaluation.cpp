@@ -1,6 +1,7 @@
 #include "graphing/surface_evaluation.h"
 
 #include <cmath>
+#include <vector>
 
 namespace orvella {
 
@@ -36,24 +37,32 @@ CalcError EvaluateSurface(CGraph3D& graph, CCalcEngine& engine) {
   const int columns = graph.Columns();
   const double dx = (graph.XMax() - graph.XMin()) / (columns - 1);
   const double dy = (graph.YMax() - graph.YMin()) / (rows - 1);
-  auto& bound = BoundVariables();
   // The x and y centres are known before sampling, the z centre only after it with
   // autoSize on: x and y are made relative at once, z in a pass of its own.
   const double xc = graph.XCentre(), yc = graph.YCentre();
+  // Every row has the same y, accumulated the same way: a row is one run of the engine
+  // over them, which computes the parts in x alone once a row.
+  std::vector<double> ys(static_cast<std::size_t>(columns));
+  double y = graph.YMin();
+  for (double& each : ys) {
+    each = y;
+    y += dy;
+  }
+  std::vector<double> zs(ys.size());
+  std::vector<CalcError> codes(ys.size());
   RunningRange range;
   double x = graph.XMin();
   for (int i = 0; i < rows; ++i, x += dx) {
-    double y = graph.YMin();
-    for (int j = 0; j < columns; ++j, y += dy) {
-      bound[kBoundX].value = x;
-      bound[kBoundY].value = y;
-      const double z = engine.Evaluate();
+    BoundVariables()[kBoundX].value = x;
+    engine.EvaluateMany(kBoundY, ys, zs, codes);
+    for (int j = 0; j < columns; ++j) {
+      const double z = zs[static_cast<std::size_t>(j)];
       SurfacePoint& sample = graph.Sample(i, j);
       sample.x = x - xc;
-      sample.y = y - yc;
+      sample.y = ys[static_cast<std::size_t>(j)] - yc;
       sample.z = z;
       // A finite value is required too: an infinity would wreck the box and the shading.
-      sample.invalid = engine.EvaluationError() != kNoError || !std::isfinite(z) ? 1 : 0;
+      sample.invalid = codes[static_cast<std::size_t>(j)] != kNoError || !std::isfinite(z) ? 1 : 0;
       if (!sample.invalid && graph.AutoSize()) range.Add(z);
     }
   }

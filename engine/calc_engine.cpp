@@ -107,33 +107,43 @@ void CCalcEngine::EnsureProgram() {
   }
 }
 
-void CCalcEngine::EvaluateMany(int varying, std::span<const double> at,
-                               std::span<double> values, std::span<CalcError> codes) {
-  if (at.empty()) return;
-  BoundVariable& variable = BoundVariables()[static_cast<std::size_t>(varying)];
-  if (root_.parsed) EnsureProgram();
-  if (program_ && (!rowSplit_ || rowSplit_->compilation != compilations_ ||
-                   rowSplit_->varying != varying)) {
-    rowSplit_ = std::make_unique<RowSplit>(
-        RowSplit{compilations_, varying, HoistedProgram::Split(*program_, varying)});
+HoistedProgram* CCalcEngine::GridProgram(int row, int column) {
+  if (!root_.parsed) return nullptr;
+  EnsureProgram();
+  if (!gridSplit_ || gridSplit_->compilation != compilations_ || gridSplit_->row != row ||
+      gridSplit_->column != column) {
+    gridSplit_ = std::make_unique<GridSplit>(
+        GridSplit{compilations_, row, column, HoistedProgram::Split(*program_, row, column)});
   }
-  HoistedProgram* split = program_ && rowSplit_->program ? &*rowSplit_->program : nullptr;
-  if (split == nullptr || !split->Prepare(*program_, *this)) {
-    for (std::size_t k = 0; k < at.size(); ++k) {
-      variable.value = at[k];
-      values[k] = Evaluate();
-      codes[k] = EvaluationError();
+  return gridSplit_->program ? &*gridSplit_->program : nullptr;
+}
+
+void CCalcEngine::EvaluateGrid(int row, std::span<const double> rowAt, int column,
+                               std::span<const double> columnAt, std::span<double> values,
+                               std::span<CalcError> codes) {
+  if (rowAt.empty() || columnAt.empty()) return;
+  auto& bound = BoundVariables();
+  HoistedProgram* split = GridProgram(row, column);
+  if (split != nullptr) split->PrepareColumns(*program_, *this, columnAt, column);
+  std::size_t n = 0;
+  for (double r : rowAt) {
+    bound[static_cast<std::size_t>(row)].value = r;
+    const bool rowReady = split != nullptr && split->PrepareRow(*program_, *this);
+    for (std::size_t k = 0; k < columnAt.size(); ++k, ++n) {
+      bound[static_cast<std::size_t>(column)].value = columnAt[k];
+      if (rowReady && split->ColumnReady(k)) {
+        codes[n] = split->Run(*program_, *this, k, values[n]);
+      } else {
+        values[n] = Evaluate();
+        codes[n] = EvaluationError();
+      }
     }
-    return;
   }
-  for (std::size_t k = 0; k < at.size(); ++k) {
-    variable.value = at[k];
-    codes[k] = split->Run(*program_, *this, values[k]);
-  }
+  if (split == nullptr) return;  // Evaluate left the state of the last sample
   root_.stringResult = false;
-  root_.errorCode = codes.back();
+  root_.errorCode = codes[n - 1];
   root_.errorPosition = -1;
-  root_.value = values.back();
+  root_.value = values[n - 1];
 }
 
 double CCalcEngine::Evaluate() {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/bound_variables.h"
+
 namespace orvella {
 namespace {
 
@@ -52,33 +54,43 @@ bool HasSideEffects(const Instruction& in) {
   return in.code == Instr::kCall || in.code == Instr::kUserFunction || in.code == Instr::kRandom;
 }
 
-// A subexpression on the stack while the code is walked: where its code starts and
-// whether its value depends on the varying variable.
+// A subexpression on the stack while the code is walked: where its code starts and which
+// of the two variables its value depends on.
 struct Operand {
   std::size_t start;
-  bool varying;
+  bool readsRow;
+  bool readsColumn;
 };
 
-// The code ranges of the largest subexpressions free of the varying variable, in order.
+struct Range {
+  std::size_t start;
+  std::size_t end;
+  bool perColumn;
+  bool operator<(const Range& other) const { return start < other.start; }
+};
+
+// The code ranges of the largest subexpressions that do not read both variables, in order.
 // A lone constant is left where it is: there is nothing to save.
-std::vector<std::pair<std::size_t, std::size_t>> InvariantRanges(
-    std::span<const Instruction> code, int varying) {
-  std::vector<std::pair<std::size_t, std::size_t>> ranges;
+std::vector<Range> SplittableRanges(std::span<const Instruction> code, int row, int column) {
+  std::vector<Range> ranges;
   std::vector<Operand> stack;
   auto keep = [&](const Operand& operand, std::size_t end) {
     const bool loneConstant =
         end - operand.start == 1 && code[operand.start].code == Instr::kConstant;
-    if (!operand.varying && !loneConstant) ranges.emplace_back(operand.start, end);
+    if (!(operand.readsRow && operand.readsColumn) && !loneConstant) {
+      ranges.push_back({operand.start, end, operand.readsColumn});
+    }
   };
   for (std::size_t i = 0; i < code.size() && code[i].code != Instr::kEnd; ++i) {
     const auto pops = static_cast<std::size_t>(Pops(code[i]));
-    Operand result{i, ReadsBound(code[i], varying)};
+    Operand result{i, ReadsBound(code[i], row), ReadsBound(code[i], column)};
     const std::size_t first = stack.size() - pops;
     for (std::size_t k = first; k < stack.size(); ++k) {
       result.start = std::min(result.start, stack[k].start);
-      result.varying = result.varying || stack[k].varying;
+      result.readsRow = result.readsRow || stack[k].readsRow;
+      result.readsColumn = result.readsColumn || stack[k].readsColumn;
     }
-    if (result.varying) {
+    if (result.readsRow && result.readsColumn) {
       for (std::size_t k = first; k < stack.size(); ++k) {
         keep(stack[k], k + 1 < stack.size() ? stack[k + 1].start : i);
       }
@@ -93,35 +105,70 @@ std::vector<std::pair<std::size_t, std::size_t>> InvariantRanges(
 
 }  // namespace
 
-std::optional<HoistedProgram> HoistedProgram::Split(const Program& program, int varying) {
+std::optional<HoistedProgram> HoistedProgram::Split(const Program& program, int row,
+                                                    int column) {
   const std::span<const Instruction> code = program.Code();
   if (std::any_of(code.begin(), code.end(), HasSideEffects)) return std::nullopt;
   HoistedProgram split;
   std::size_t i = 0;
-  for (const auto& [start, end] : InvariantRanges(code, varying)) {
-    split.code_.insert(split.code_.end(), code.begin() + static_cast<std::ptrdiff_t>(i),
-                       code.begin() + static_cast<std::ptrdiff_t>(start));
+  auto at = [&](std::size_t k) { return code.begin() + static_cast<std::ptrdiff_t>(k); };
+  for (const Range& range : SplittableRanges(code, row, column)) {
+    split.code_.insert(split.code_.end(), at(i), at(range.start));
     Part part;
-    part.code.assign(code.begin() + static_cast<std::ptrdiff_t>(start),
-                     code.begin() + static_cast<std::ptrdiff_t>(end));
+    part.code.assign(at(range.start), at(range.end));
     part.code.push_back(code.back());  // kEnd
     part.constantAt = split.code_.size();
-    split.code_.emplace_back();  // a constant, set by Prepare
+    part.perColumn = range.perColumn;
+    split.code_.emplace_back();  // a constant, set from the part
     split.parts_.push_back(std::move(part));
-    i = end;
+    i = range.end;
   }
-  split.code_.insert(split.code_.end(), code.begin() + static_cast<std::ptrdiff_t>(i),
-                     code.end());
+  split.code_.insert(split.code_.end(), at(i), code.end());
+  for (std::size_t k = 0; k < split.parts_.size(); ++k) {
+    if (split.parts_[k].perColumn) split.columnParts_.push_back(k);
+  }
   return split;
 }
 
-bool HoistedProgram::Prepare(const Program& program, CCalcEngine& engine) {
+void HoistedProgram::PrepareColumns(const Program& program, CCalcEngine& engine,
+                                    std::span<const double> at, int column) {
+  columnReady_.assign(at.size(), 1);
+  BoundVariable& variable = BoundVariables()[static_cast<std::size_t>(column)];
+  for (std::size_t index : columnParts_) parts_[index].values.resize(at.size());
+  for (std::size_t k = 0; k < at.size(); ++k) {
+    variable.value = at[k];
+    for (std::size_t index : columnParts_) {
+      Part& part = parts_[index];
+      if (program.RunCode(part.code.data(), engine, part.values[k]) != kNoError) {
+        columnReady_[k] = 0;
+      }
+    }
+  }
+}
+
+bool HoistedProgram::PrepareRow(const Program& program, CCalcEngine& engine) {
   for (const Part& part : parts_) {
+    if (part.perColumn) continue;
     double value = 0.0;
     if (program.RunCode(part.code.data(), engine, value) != kNoError) return false;
     code_[part.constantAt].constant = value;
   }
   return true;
 }
+
+CalcError HoistedProgram::Run(const Program& program, CCalcEngine& engine, std::size_t k,
+                              double& result) {
+  for (std::size_t index : columnParts_) {
+    const Part& part = parts_[index];
+    code_[part.constantAt].constant = part.values[k];
+  }
+  return program.RunCode(code_.data(), engine, result);
+}
+
+int HoistedProgram::RowPartCount() const {
+  return static_cast<int>(parts_.size() - columnParts_.size());
+}
+
+int HoistedProgram::ColumnPartCount() const { return static_cast<int>(columnParts_.size()); }
 
 }  // namespace orvella

@@ -26,6 +26,17 @@ struct RunningRange {
   }
 };
 
+// count values from `first`, each the one before plus `step`.
+std::vector<double> Accumulated(double first, double step, int count) {
+  std::vector<double> values(static_cast<std::size_t>(count));
+  double value = first;
+  for (double& each : values) {
+    each = value;
+    value += step;
+  }
+  return values;
+}
+
 }  // namespace
 
 CalcError EvaluateSurface(CGraph3D& graph, CCalcEngine& engine) {
@@ -40,29 +51,24 @@ CalcError EvaluateSurface(CGraph3D& graph, CCalcEngine& engine) {
   // The x and y centres are known before sampling, the z centre only after it with
   // autoSize on: x and y are made relative at once, z in a pass of its own.
   const double xc = graph.XCentre(), yc = graph.YCentre();
-  // Every row has the same y, accumulated the same way: a row is one run of the engine
-  // over them, which computes the parts in x alone once a row.
-  std::vector<double> ys(static_cast<std::size_t>(columns));
-  double y = graph.YMin();
-  for (double& each : ys) {
-    each = y;
-    y += dy;
-  }
-  std::vector<double> zs(ys.size());
-  std::vector<CalcError> codes(ys.size());
+  // The coordinates accumulated step by step, once; the engine evaluates the grid of
+  // them, computing the parts in x alone once a row and those in y alone once a column.
+  std::vector<double> xs = Accumulated(graph.XMin(), dx, rows);
+  std::vector<double> ys = Accumulated(graph.YMin(), dy, columns);
+  std::vector<double> zs(xs.size() * ys.size());
+  std::vector<CalcError> codes(zs.size());
+  engine.EvaluateGrid(kBoundX, xs, kBoundY, ys, zs, codes);
   RunningRange range;
-  double x = graph.XMin();
-  for (int i = 0; i < rows; ++i, x += dx) {
-    BoundVariables()[kBoundX].value = x;
-    engine.EvaluateMany(kBoundY, ys, zs, codes);
-    for (int j = 0; j < columns; ++j) {
-      const double z = zs[static_cast<std::size_t>(j)];
+  std::size_t n = 0;
+  for (int i = 0; i < rows; ++i) {
+    for (int j = 0; j < columns; ++j, ++n) {
+      const double z = zs[n];
       SurfacePoint& sample = graph.Sample(i, j);
-      sample.x = x - xc;
+      sample.x = xs[static_cast<std::size_t>(i)] - xc;
       sample.y = ys[static_cast<std::size_t>(j)] - yc;
       sample.z = z;
       // A finite value is required too: an infinity would wreck the box and the shading.
-      sample.invalid = codes[static_cast<std::size_t>(j)] != kNoError || !std::isfinite(z) ? 1 : 0;
+      sample.invalid = codes[n] != kNoError || !std::isfinite(z) ? 1 : 0;
       if (!sample.invalid && graph.AutoSize()) range.Add(z);
     }
   }

@@ -354,6 +354,7 @@ TEST_F(SurfaceRenderTest, MeshSamplesMatchSingleEvaluationsExactly) {
   const Case cases[] = {{"sqrt(x*y)", true},
                         {"1/(x-y)", true},  // the diagonal, where x and y are equal
                         {"ln(x)+y", true},
+                        {"x*sqrt(y)", true},
                         {"sin(x)*cos(y)*exp(-(x^2+y^2)/8)", false}};
   for (const auto& [form, hasInvalid] : cases) {
     CGraph3D& graph = Graph(form, 20);

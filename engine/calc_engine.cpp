@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/bound_variables.h"
+#include "engine/hoisted_program.h"
 #include "engine/locale_chars.h"
 #include "engine/parser.h"
 #include "engine/program.h"
@@ -100,7 +101,49 @@ CalcError CCalcEngine::Parse() {
 }
 
 void CCalcEngine::EnsureProgram() {
-  if (!program_) program_ = std::make_unique<Program>(Program::Compile(root_, *this));
+  if (!program_) {
+    program_ = std::make_unique<Program>(Program::Compile(root_, *this));
+    ++compilations_;
+  }
+}
+
+HoistedProgram* CCalcEngine::GridProgram(int row, int column) {
+  if (!root_.parsed) return nullptr;
+  EnsureProgram();
+  if (!gridSplit_ || gridSplit_->compilation != compilations_ || gridSplit_->row != row ||
+      gridSplit_->column != column) {
+    gridSplit_ = std::make_unique<GridSplit>(
+        GridSplit{compilations_, row, column, HoistedProgram::Split(*program_, row, column)});
+  }
+  return gridSplit_->program ? &*gridSplit_->program : nullptr;
+}
+
+void CCalcEngine::EvaluateGrid(int row, std::span<const double> rowAt, int column,
+                               std::span<const double> columnAt, std::span<double> values,
+                               std::span<CalcError> codes) {
+  if (rowAt.empty() || columnAt.empty()) return;
+  auto& bound = BoundVariables();
+  HoistedProgram* split = GridProgram(row, column);
+  if (split != nullptr) split->PrepareColumns(*program_, *this, columnAt, column);
+  std::size_t n = 0;
+  for (double r : rowAt) {
+    bound[static_cast<std::size_t>(row)].value = r;
+    const bool rowReady = split != nullptr && split->PrepareRow(*program_, *this);
+    for (std::size_t k = 0; k < columnAt.size(); ++k, ++n) {
+      bound[static_cast<std::size_t>(column)].value = columnAt[k];
+      if (rowReady && split->ColumnReady(k)) {
+        codes[n] = split->Run(*program_, *this, k, values[n]);
+      } else {
+        values[n] = Evaluate();
+        codes[n] = EvaluationError();
+      }
+    }
+  }
+  if (split == nullptr) return;  // Evaluate left the state of the last sample
+  root_.stringResult = false;
+  root_.errorCode = codes[n - 1];
+  root_.errorPosition = -1;
+  root_.value = values[n - 1];
 }
 
 double CCalcEngine::Evaluate() {

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +19,8 @@
 namespace orvella {
 
 class Program;
+struct GridSplit;
+class HoistedProgram;
 
 enum class AngleMode : int { Degrees = 0, Radians = 1, Gradians = 2 };
 
@@ -106,6 +110,16 @@ class CCalcEngine {
     BoundVariables()[kBoundX].value = x;
     return Evaluate();
   }
+  // Evaluates a grid: row by row each of `rowAt` written into the bound variable `row`,
+  // and within a row each of `columnAt` into `column` (the others as they stand).
+  // values[i * columns + k] and codes[...] are bit for bit what Evaluate and
+  // EvaluationError give there. Parts that do not read both variables are computed once a
+  // row or once a column. Afterwards the two variables hold the last of their values and
+  // the engine's value and code are those of the last sample. values and codes hold
+  // rowAt.size() * columnAt.size() each.
+  void EvaluateGrid(int row, std::span<const double> rowAt, int column,
+                    std::span<const double> columnAt, std::span<double> values,
+                    std::span<CalcError> codes);
   CalcError EvaluationError() const { return root_.errorCode; }
   static std::string ErrorText(int code);
   // Position within the expression text and length of the last parse failure.
@@ -138,6 +152,8 @@ class CCalcEngine {
 
  private:
   void EnsureProgram();
+  // The program split for a grid, made once per compilation; null when it has none.
+  HoistedProgram* GridProgram(int row, int column);
 
   AngleMode angleMode_ = AngleMode::Radians;
   int inputBase_ = 10;
@@ -158,6 +174,8 @@ class CCalcEngine {
   std::deque<std::string> keptTexts_;
   CExprNode root_;
   std::unique_ptr<Program> program_;  // the root compiled for evaluation, built on demand
+  std::uint64_t compilations_ = 0;   // tells the split of a replaced program stale
+  std::unique_ptr<GridSplit> gridSplit_;  // the program split for EvaluateGrid
   std::string stringResult_;
 };
 

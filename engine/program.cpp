@@ -391,9 +391,10 @@ bool Program::FoldFrom(std::size_t start) {
 
 // --- evaluation ---
 
-CalcError Program::RunOnHeap(CCalcEngine& engine, double& result) const {
+CalcError Program::RunOnHeap(const Instruction* code, CCalcEngine& engine,
+                             double& result) const {
   std::vector<double> stack(static_cast<std::size_t>(maxStack_ + kStackReserve));
-  return Execute(code_.data(), stack.data(), engine, result);
+  return Execute(code, stack.data(), engine, result);
 }
 
 // Labels as values (a GCC and Clang extension) make the threaded dispatch below.

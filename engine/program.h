@@ -77,12 +77,18 @@ class Program {
 
   // Runs the program; on failure returns the code and the value of the failing operation.
   CalcError Run(CCalcEngine& engine, double& result) const {
+    return RunCode(code_.data(), engine, result);
+  }
+  // Runs other code (closed by kEnd) that needs no deeper stack than this program and
+  // calls nothing of its own: a part of it, or it with parts replaced by constants.
+  CalcError RunCode(const Instruction* code, CCalcEngine& engine, double& result) const {
     if (maxStack_ + kStackReserve <= kLocalStack) {
       double stack[kLocalStack];
-      return Execute(code_.data(), stack, engine, result);
+      return Execute(code, stack, engine, result);
     }
-    return RunOnHeap(engine, result);
+    return RunOnHeap(code, engine, result);
   }
+  std::span<const Instruction> Code() const { return code_; }
 
   std::size_t Size() const { return code_.size(); }  // instructions, kEnd included
 
@@ -92,7 +98,7 @@ class Program {
   static constexpr int kLocalStack = 64;
 
   explicit Program(CCalcEngine& engine) : engine_(&engine) {}
-  CalcError RunOnHeap(CCalcEngine& engine, double& result) const;
+  CalcError RunOnHeap(const Instruction* code, CCalcEngine& engine, double& result) const;
 
   bool Emit(const CExprNode& node);
   bool EmitOperation(const CExprNode& node);

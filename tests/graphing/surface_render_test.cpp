@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "graphing/surface_cells.h"
+#include "graphing/surface_evaluation.h"
 #include "graphing/surface_painter.h"
 #include "graphing/surface_shading.h"
 #include "surface_fixture.h"
@@ -335,6 +336,54 @@ TEST_F(SurfaceRenderTest, ProgressiveDrawingGoesRowByRowIntoBothDevices) {
             screen.Of(platform::DrawOp::Polygon).back().points);
   EXPECT_EQ(picture.Texts(), screen.Texts());
   EXPECT_FALSE(picture.Texts().empty());
+}
+
+}  // namespace
+}  // namespace orvella::test
+
+namespace orvella::test {
+namespace {
+
+// The mesh, evaluated a row at a time, holds for every sample exactly what one evaluation
+// at its x and y gives: the value (relative to the box centre) and whether it is invalid.
+TEST_F(SurfaceRenderTest, MeshSamplesMatchSingleEvaluationsExactly) {
+  struct Case {
+    const char* form;
+    bool hasInvalid;
+  };
+  const Case cases[] = {{"sqrt(x*y)", true},
+                        {"1/(x-y)", true},  // the diagonal, where x and y are equal
+                        {"ln(x)+y", true},
+                        {"x*sqrt(y)", true},
+                        {"sin(x)*cos(y)*exp(-(x^2+y^2)/8)", false}};
+  for (const auto& [form, hasInvalid] : cases) {
+    CGraph3D& graph = Graph(form, 20);
+    graph.SetXRange(-2, 3);
+    graph.SetYRange(-2, 3);
+    ASSERT_EQ(EvaluateSurface(graph, engine_), kNoError) << form;
+    CCalcEngine single;
+    single.SetExpression(form);
+    ASSERT_EQ(single.Parse(), kNoError);
+    const double dx = 5.0 / (graph.Columns() - 1), dy = 5.0 / (graph.Rows() - 1);
+    int invalid = 0;
+    double x = -2;
+    for (int i = 0; i < graph.Rows(); ++i, x += dx) {
+      double y = -2;
+      for (int j = 0; j < graph.Columns(); ++j, y += dy) {
+        BoundVariables()[kBoundX].value = x;
+        BoundVariables()[kBoundY].value = y;
+        const double z = single.Evaluate();
+        const bool bad = single.EvaluationError() != kNoError || !std::isfinite(z);
+        const SurfacePoint& sample = graph.Sample(i, j);
+        ASSERT_EQ(sample.invalid != 0, bad) << form << " at " << x << ", " << y;
+        EXPECT_EQ(sample.x, x - graph.XCentre());
+        EXPECT_EQ(sample.y, y - graph.YCentre());
+        EXPECT_EQ(sample.z, z - graph.ZCentre()) << form << " at " << x << ", " << y;
+        invalid += bad;
+      }
+    }
+    EXPECT_EQ(invalid > 0, hasInvalid) << form;
+  }
 }
 
 }  // namespace

@@ -43,6 +43,8 @@ CaptionBar::CaptionBar(QWidget* parent)
   caption_->setFont(font);
   caption_->setObjectName("Caption");
   caption_->setForegroundRole(QPalette::BrightText);
+  // The caption takes the room the tabs leave rather than asking for its whole width.
+  caption_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(6, 0, 4, 0);
   layout->addWidget(icon_);
@@ -59,11 +61,24 @@ CaptionBar::CaptionBar(QWidget* parent)
 }
 
 void CaptionBar::SetCaption(const QString& text, const QIcon& icon) {
-  caption_->setText(text);
+  captionText_ = text;
   icon_->setPixmap(icon.pixmap(24, 24));
+  ShowCaption();
 }
 
-QString CaptionBar::Caption() const { return caption_->text(); }
+QString CaptionBar::Caption() const { return captionText_; }
+
+void CaptionBar::ShowCaption() {
+  const QString shown =
+      caption_->fontMetrics().elidedText(captionText_, Qt::ElideRight, caption_->width());
+  caption_->setText(shown);
+  caption_->setToolTip(shown == captionText_ ? QString() : captionText_);
+}
+
+void CaptionBar::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  ShowCaption();
+}
 
 void CaptionBar::contextMenuEvent(QContextMenuEvent* event) {
   if (popup_ != nullptr) popup_->exec(event->globalPos());

@@ -30,12 +30,17 @@ class CaptionBar : public QWidget {
 
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // A long caption ends in "..." where the tabs begin; the whole of it is the tooltip.
+  void ShowCaption();
+
   QLabel* icon_;
   QLabel* caption_;
   QTabBar* tabs_;
   QMenu* popup_ = nullptr;
+  QString captionText_;
 };
 
 }  // namespace orvella::shell

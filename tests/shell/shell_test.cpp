@@ -19,6 +19,7 @@
 #include "shell/printing/print_runner.h"
 #include "shell/printing/print_source.h"
 #include "shell/views/data_window.h"
+#include "shell/widgets/caption_bar.h"
 #include "shell/widgets/project_explorer.h"
 #include "shell/widgets/status_panes.h"
 #include "shell_fixture.h"
@@ -194,6 +195,20 @@ class ShellTest : public QObject {
     home.Running().Document().SetModifiedFlag(false);
     QCOMPARE(window.windowTitle(), QString("Untitled - Orvella Math Toolkit"));
     QVERIFY(home.Close());
+  }
+
+  void a_long_caption_ends_in_an_ellipsis_before_the_tabs() {
+    shell::CaptionBar bar;
+    bar.resize(600, 40);
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    const QString caption = "Data Graph: Linear fit - Straight line of Measured values of the week";
+    bar.SetCaption(caption, QIcon());
+    const QLabel* shown = bar.findChild<QLabel*>("Caption");
+    QVERIFY2(shown->text().endsWith(QChar(0x2026)), qPrintable(shown->text()));
+    QVERIFY(shown->geometry().right() < bar.Tabs()->geometry().left());
+    QCOMPARE(shown->toolTip(), caption);
+    QCOMPARE(bar.Caption(), caption);
   }
 
   void view_toggles_fall_back_to_the_worksheet() {

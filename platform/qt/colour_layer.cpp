@@ -1,4 +1,5 @@
 #include "platform/qt/colour_layer.h"
+#include "platform/qt/qt_conversions.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QEvent>
@@ -11,14 +12,6 @@
 #include <algorithm>
 
 namespace orvella::platform {
-namespace {
-
-QColor ToQColor(TextColor color) {
-  return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
-}
-
-}  // namespace
-
 ColourLayer::ColourLayer(QPlainTextEdit& edit)
     : QObject(edit.document()), edit_(edit), document_(*edit.document()) {
   colors_.Insert(0, document_.characterCount(), kAutomaticColor);

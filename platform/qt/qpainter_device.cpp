@@ -8,6 +8,7 @@
 
 #include "platform/qt/qt_font.h"
 #include "platform/qt/qt_pen.h"
+#include "platform/qt/qt_conversions.h"
 
 namespace orvella::platform {
 namespace {
@@ -24,10 +25,6 @@ QPolygonF Centres(std::span<const PixelPoint> points) {
 
 QRect RectOf(const PixelRect& rect) {
   return QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1));
-}
-
-QString TextOf(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace
@@ -105,12 +102,12 @@ void QPainterDevice::Text(PixelPoint topLeft, std::string_view text) {
   if (text.empty()) return;
   const QPen pen = painter_.pen();
   painter_.setPen(textColour_);
-  painter_.drawText(QPointF(topLeft.x, topLeft.y + metrics_->ascent()), TextOf(text));
+  painter_.drawText(QPointF(topLeft.x, topLeft.y + metrics_->ascent()), ToQt(text));
   painter_.setPen(pen);
 }
 
 PixelSize QPainterDevice::TextExtent(std::string_view text) {
-  return {metrics_->horizontalAdvance(TextOf(text)), metrics_->height()};
+  return {metrics_->horizontalAdvance(ToQt(text)), metrics_->height()};
 }
 
 void QPainterDevice::InvertRect(const PixelRect& rect) {

@@ -1,4 +1,5 @@
 #include "platform/qt/qt_clipboard.h"
+#include "platform/qt/qt_conversions.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -26,7 +27,7 @@ QtClipboard::QtClipboard(PaintDeviceFactory factory, QClipboard::Mode mode)
 bool QtClipboard::SetText(std::string_view text) {
   QClipboard* clipboard = QGuiApplication::clipboard();
   if (clipboard == nullptr) return false;
-  clipboard->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), mode_);
+  clipboard->setText(ToQt(text), mode_);
   return true;
 }
 

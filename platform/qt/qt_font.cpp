@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/qt/font_faces.h"
+#include "platform/qt/qt_conversions.h"
 
 namespace orvella::platform {
 namespace {
@@ -25,7 +26,7 @@ QFont::Weight WeightOf(std::int32_t weight) {
 
 QFont FontOf(const FontRecord& record) {
   const std::string_view face = DrawnFace(record.FaceName());
-  QFont font(QString::fromUtf8(face.data(), static_cast<qsizetype>(face.size())));
+  QFont font(ToQt(face));
   font.setWeight(WeightOf(record.weight));
   font.setItalic(record.italic != 0);
   font.setUnderline(record.underline != 0);

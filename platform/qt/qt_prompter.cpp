@@ -1,17 +1,10 @@
 #include "platform/qt/qt_prompter.h"
+#include "platform/qt/qt_conversions.h"
 
 #include <QCheckBox>
 #include <QMessageBox>
 
 namespace orvella::platform {
-namespace {
-
-QString ToQt(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
-
 QtPrompter::QtPrompter(QWidget* parent, QString title) : parent_(parent), title_(std::move(title)) {}
 
 void QtPrompter::Inform(std::string_view message) {

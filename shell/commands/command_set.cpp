@@ -11,13 +11,10 @@
 #include "shell/model/project_session.h"
 #include "shell/model/run_settings.h"
 #include "shell/widgets/icon_library.h"
+#include "platform/qt/qt_conversions.h"
 
 namespace orvella::shell {
 namespace {
-
-QString ToQt(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 bool IsRecentFile(int id) { return id >= cmd::kRecentFile && id < cmd::kRecentFile + 4; }
 

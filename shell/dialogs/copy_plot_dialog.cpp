@@ -13,13 +13,10 @@
 #include <QVBoxLayout>
 
 #include "platform/prompter.h"
+#include "platform/qt/qt_conversions.h"
 
 namespace orvella::shell {
 namespace {
-
-QString ToQt(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 PixelSize ScreenSize(const QWidget* widget) {
   const QScreen* screen = widget != nullptr && widget->screen() != nullptr

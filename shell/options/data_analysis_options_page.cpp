@@ -9,16 +9,9 @@
 #include <QVBoxLayout>
 
 #include "analysis/initial_values_model.h"
+#include "platform/qt/qt_conversions.h"
 
 namespace orvella::shell {
-namespace {
-
-QString ToQt(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
-
 DataAnalysisOptionsPage::DataAnalysisOptionsPage(DataAnalysisOptions& options,
                                                  platform::SettingsStore& store, QWidget* parent)
     : OptionsPage(parent), options_(options), store_(store), model_(options) {

@@ -9,16 +9,9 @@
 
 #include "platform/prompter.h"
 #include "project/document_settings.h"
+#include "platform/qt/qt_conversions.h"
 
 namespace orvella::shell {
-namespace {
-
-QString ToQt(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
-
 ProgramOptionsPage::ProgramOptionsPage(DocumentSettings& settings, platform::SettingsStore& store,
                                        platform::Prompter& prompter, QWidget* parent)
     : OptionsPage(parent),

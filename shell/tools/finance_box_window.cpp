@@ -12,15 +12,12 @@
 #include "shell/tools/rate_guess_dialog.h"
 #include "shell/tools/tool_placement.h"
 #include "tools/number_box.h"
+#include "platform/qt/qt_conversions.h"
 
 namespace orvella::shell {
 namespace {
 
 constexpr std::string_view kHelpTopic = "FinanceBox.htm";
-
-QString ToQt(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The five quantity rows, in the window's order.
 struct QuantityRow {

@@ -7,16 +7,9 @@
 
 #include "tools/finance_box_model.h"
 #include "tools/number_box.h"
+#include "platform/qt/qt_conversions.h"
 
 namespace orvella::shell {
-namespace {
-
-QString ToQt(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
-
 RateGuessDialog::RateGuessDialog(QWidget* parent, double currentGuess)
     : QDialog(parent), prompter_(this, ToQt(kRateTitle)) {
   setObjectName("RateGuessDialog");

@@ -15,15 +15,12 @@
 
 #include "shell/tools/tool_placement.h"
 #include "tools/unit_categories.h"
+#include "platform/qt/qt_conversions.h"
 
 namespace orvella::shell {
 namespace {
 
 constexpr std::string_view kHelpTopic = "UnitConverter.htm";
-
-QString ToQt(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // A unit box: a drop-down list that also takes a typed unit.
 QComboBox* UnitBox(const char* name) {

@@ -8,6 +8,7 @@
 #include "project/my_document.h"
 #include "shell/widgets/caption_bar.h"
 #include "shell/widgets/icon_library.h"
+#include "platform/qt/qt_conversions.h"
 
 namespace orvella::shell {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 constexpr int kMinimumPane = 10;
 
 QWidget* MakePlaceholder(std::string_view text, QWidget* parent) {
-  auto* label = new QLabel(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+  auto* label = new QLabel(ToQt(text),
                            parent);
   label->setAlignment(Qt::AlignCenter);
   label->setWordWrap(true);
@@ -178,7 +179,7 @@ void DataWindow::RecordPaneSizes(QSplitter* splitter) {
 }
 
 void DataWindow::SetDataWindowTitle(std::string_view caption, std::int32_t treeImage) {
-  caption_->SetCaption(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())),
+  caption_->SetCaption(ToQt(caption),
                        TreeImageIcon(treeImage));
 }
 

@@ -7,6 +7,7 @@
 #include "project/my_document.h"
 #include "shell/model/explorer_rules.h"
 #include "shell/widgets/icon_library.h"
+#include "platform/qt/qt_conversions.h"
 
 namespace orvella::shell {
 namespace {
@@ -17,10 +18,6 @@ constexpr int kChildKindRole = Qt::UserRole + 1;
 constexpr int kIsItemRole = Qt::UserRole + 2;
 // The label before an edit, to return to when the document refuses the new one.
 constexpr int kLabelRole = Qt::UserRole + 3;
-
-QString ToQt(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 ItemKind KindOf(const QTreeWidgetItem* item, int role) {
   return static_cast<ItemKind>(item->data(0, role).toInt());

@@ -5,13 +5,10 @@
 
 #include "platform/prompter.h"
 #include "shell/model/app_identity.h"
+#include "platform/qt/qt_conversions.h"
 
 namespace orvella::shell {
 namespace {
-
-QString ToQt(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 std::optional<std::string> Chosen(const QString& file) {
   if (file.isEmpty()) return std::nullopt;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 #include <string_view>
+#include "platform/qt/qt_conversions.h"
 
 namespace orvella::platform {
 class Prompter;
@@ -16,9 +17,5 @@ struct DialogServices {
   platform::Prompter& prompter;
   std::function<void(std::string_view topic)> showHelp;
 };
-
-inline QString ToQt(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 }  // namespace orvella::shell

@@ -8,13 +8,10 @@
 
 #include "platform/prompter.h"
 #include "shell/dialogs/graph2d/pen_boxes.h"
+#include "platform/qt/qt_conversions.h"
 
 namespace orvella::shell {
 namespace {
-
-QString ToQt(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // An editable list of the plot's expressions, showing `current`.
 QComboBox* ExpressionList(const std::vector<std::string>& choices, const std::string& current,

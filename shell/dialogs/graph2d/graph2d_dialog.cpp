@@ -13,15 +13,12 @@
 #include "platform/prompter.h"
 #include "shell/dialogs/graph2d/pen_boxes.h"
 #include "shell/views/worksheet/colour_picker_button.h"
+#include "platform/qt/qt_conversions.h"
 
 namespace orvella::shell {
 namespace {
 
 constexpr const char* kTypeNames[] = {"Rectangular", "Polar", "Parametric"};
-
-QString ToQt(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QLineEdit* ExpressionBox(const std::string& text, QWidget* parent, const char* name) {
   auto* box = new QLineEdit(ToQt(text), parent);

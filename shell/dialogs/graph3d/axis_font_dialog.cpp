@@ -11,6 +11,7 @@
 #include "platform/qt/qt_font.h"
 #include "platform/screen_metrics.h"
 #include "shell/views/worksheet/colour_picker_button.h"
+#include "platform/qt/qt_conversions.h"
 
 namespace orvella::shell {
 namespace {
@@ -56,7 +57,7 @@ FontRecord AxisFontDialog::Font() const {
   const QFont chosen = fonts_->currentFont();
   FontRecord record = original_;
   const std::string_view drawn = platform::DrawnFace(original_.FaceName());
-  if (chosen.family().compare(QString::fromUtf8(drawn.data(), static_cast<qsizetype>(drawn.size())),
+  if (chosen.family().compare(ToQt(drawn),
                               Qt::CaseInsensitive) != 0) {
     record.SetFaceName(chosen.family().toStdString());
   }

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "shell/model/grid_data_source.h"
+#include "platform/qt/qt_conversions.h"
 
 namespace orvella::shell {
 namespace {
@@ -15,10 +16,6 @@ constexpr const char* kWidestValue = "-1.23456789012345e-300";
 constexpr double kPadding = 0.5;  // of a line height, around each text
 
 int PagesOf(int count, int perPage) { return std::max(1, (count + perPage - 1) / perPage); }
-
-QString FromUtf8(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 }  // namespace
 
@@ -46,7 +43,7 @@ void GridPages::PrintPage(QPainter& painter, QPrinter& /*printer*/, int page) {
       std::min(std::max(1, source_->ValueColumns()), firstColumn + columnsPerPage_ - 1);
   for (int column = firstColumn; column <= lastColumn; ++column) {
     const double x = headerWidth_ + (column - firstColumn) * columnWidth_;
-    DrawCell(painter, {x, 0, columnWidth_, rowHeight_}, FromUtf8(source_->ColumnHeader(column)),
+    DrawCell(painter, {x, 0, columnWidth_, rowHeight_}, ToQt(source_->ColumnHeader(column)),
              true);
   }
   for (int row = firstRow; row <= lastRow; ++row) {
@@ -55,7 +52,7 @@ void GridPages::PrintPage(QPainter& painter, QPrinter& /*printer*/, int page) {
     for (int column = firstColumn; column <= lastColumn; ++column) {
       const double x = headerWidth_ + (column - firstColumn) * columnWidth_;
       DrawCell(painter, {x, y, columnWidth_, rowHeight_},
-               FromUtf8(source_->CellText(row, column)), false);
+               ToQt(source_->CellText(row, column)), false);
     }
   }
 }

@@ -1,21 +1,9 @@
 #include "shell/views/grid/grid_table_model.h"
 
 #include "project/my_document.h"
+#include "platform/qt/qt_conversions.h"
 
 namespace orvella::shell {
-namespace {
-
-// Settings hold colours as 0x00BBGGRR.
-QColor FromBgr(std::int32_t bgr) {
-  return QColor(bgr & 0xff, (bgr >> 8) & 0xff, (bgr >> 16) & 0xff);
-}
-
-QString FromUtf8(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
-
 GridTableModel::GridTableModel(CMyDocument& document, QObject* parent)
     : QAbstractTableModel(parent), document_(document) {
   SetSettings(GridSettings{});
@@ -36,9 +24,9 @@ GridDataSource* GridTableModel::Source() const {
 }
 
 void GridTableModel::SetSettings(const GridSettings& settings) {
-  back_ = FromBgr(settings.backColor);
-  editable_ = FromBgr(settings.editableColor);
-  text_ = FromBgr(settings.textColor);
+  back_ = ToQColor(settings.backColor);
+  editable_ = ToQColor(settings.editableColor);
+  text_ = ToQColor(settings.textColor);
   if (rows_ > 0 && columns_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, columns_ - 1));
 }
 
@@ -66,7 +54,7 @@ QVariant GridTableModel::data(const QModelIndex& index, int role) const {
   switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-      return FromUtf8(source->CellText(row, column));
+      return ToQt(source->CellText(row, column));
     case Qt::BackgroundRole:
       return source->MayEdit(row, column) ? editable_ : back_;
     case Qt::ForegroundRole:
@@ -84,7 +72,7 @@ QVariant GridTableModel::headerData(int section, Qt::Orientation orientation, in
     return QAbstractTableModel::headerData(section, orientation, role);
   }
   if (orientation == Qt::Vertical) return QString::number(section + 1);
-  return FromUtf8(source->ColumnHeader(section + 1));
+  return ToQt(source->ColumnHeader(section + 1));
 }
 
 Qt::ItemFlags GridTableModel::flags(const QModelIndex& index) const {

@@ -6,16 +6,9 @@
 #include <QVBoxLayout>
 
 #include "platform/prompter.h"
+#include "platform/qt/qt_conversions.h"
 
 namespace orvella::shell {
-namespace {
-
-QString FromView(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
-
 ValueExpressionDialog::ValueExpressionDialog(ValueExpressionModel model, CCalcEngine& engine,
                                              platform::Prompter& prompter, QWidget* parent)
     : QDialog(parent),
@@ -23,7 +16,7 @@ ValueExpressionDialog::ValueExpressionDialog(ValueExpressionModel model, CCalcEn
       engine_(engine),
       prompter_(prompter),
       expression_(new QLineEdit(QString::fromStdString(model_.text), this)) {
-  setWindowTitle(FromView(model_.Title()));
+  setWindowTitle(ToQt(model_.Title()));
   setObjectName("ValueExpressionDialog");
   expression_->setObjectName("expression");
   auto* layout = new QVBoxLayout(this);

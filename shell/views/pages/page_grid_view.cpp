@@ -1,4 +1,5 @@
 #include "shell/views/pages/page_grid_view.h"
+#include "platform/qt/qt_conversions.h"
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
@@ -94,7 +95,7 @@ void PageGridView::contextMenuEvent(QContextMenuEvent* event) {
   QMenu menu(QStringLiteral("Grid"), this);
   menu.setObjectName(QStringLiteral("pageGridMenu"));
   for (const PageMenuEntry& entry : PageMenu(grid_.Kind())) {
-    QAction* action = menu.addAction(QString::fromUtf8(entry.label.data(), static_cast<qsizetype>(entry.label.size())));
+    QAction* action = menu.addAction(ToQt(entry.label));
     const PageMenuAction what = entry.action;
     action->setEnabled(what != PageMenuAction::kNone);
     connect(action, &QAction::triggered, this, [this, what] { Run(what); });

@@ -1,20 +1,11 @@
 #include "shell/views/pages/page_table_model.h"
+#include "platform/qt/qt_conversions.h"
 
 #include <QBrush>
 #include <algorithm>
 #include <QColor>
 
 namespace orvella::shell {
-namespace {
-
-QColor FromBgr(std::int32_t colour) { return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
-
-QString ToQString(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
-
 PageTableModel::PageTableModel(PageGridModel& grid, QObject* parent)
     : QAbstractTableModel(parent), grid_(grid) {}
 
@@ -72,18 +63,18 @@ QVariant PageTableModel::data(const QModelIndex& index, int role) const {
   switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-      return ToQString(grid_.Text(row, column));
+      return ToQt(grid_.Text(row, column));
     case Qt::ToolTipRole: {
       // The whole text of a cell too narrow for it, as a title tip.
       const std::string& text = grid_.Text(row, column);
-      return text.empty() ? QVariant() : QVariant(ToQString(text));
+      return text.empty() ? QVariant() : QVariant(ToQt(text));
     }
     case Qt::BackgroundRole: {
       const PageGridColours colours = grid_.Colours();
-      return QBrush(FromBgr(grid_.PaintedEditable(row, column) ? colours.editable : colours.back));
+      return QBrush(ToQColor(grid_.PaintedEditable(row, column) ? colours.editable : colours.back));
     }
     case Qt::ForegroundRole:
-      return QBrush(FromBgr(grid_.Colours().text));
+      return QBrush(ToQColor(grid_.Colours().text));
     default:
       return {};
   }
@@ -92,7 +83,7 @@ QVariant PageTableModel::data(const QModelIndex& index, int role) const {
 QVariant PageTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (role != Qt::DisplayRole) return {};
   if (orientation == Qt::Vertical) return section + 1;
-  return ToQString(grid_.Text(0, section + 1));
+  return ToQt(grid_.Text(0, section + 1));
 }
 
 Qt::ItemFlags PageTableModel::flags(const QModelIndex& index) const {

@@ -17,6 +17,7 @@
 #include "shell/dialogs/copy_plot_dialog.h"
 #include "shell/widgets/icon_library.h"
 #include "shell/widgets/project_explorer.h"
+#include "platform/qt/qt_conversions.h"
 
 namespace orvella::shell {
 namespace {
@@ -27,10 +28,6 @@ constexpr double kWheelNotch = 120.0;
 
 PixelPoint PixelOf(const QPointF& position) {
   return {static_cast<std::int32_t>(position.x()), static_cast<std::int32_t>(position.y())};
-}
-
-QString ToQt(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace

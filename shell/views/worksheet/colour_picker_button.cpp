@@ -1,4 +1,5 @@
 #include "shell/views/worksheet/colour_picker_button.h"
+#include "platform/qt/qt_conversions.h"
 
 #include <QColorDialog>
 #include <QGridLayout>
@@ -33,10 +34,6 @@ constexpr std::array<NamedColour, 40> kNamedColours = {{
     {"Light Turquoise", 0xFFFFCC}, {"Pale Blue", 0xFFCC99},     {"Lavender", 0xFF99CC},
     {"White", 0xFFFFFF},
 }};
-
-QColor ToQColor(platform::TextColor color) {
-  return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
-}
 
 platform::TextColor FromQColor(const QColor& color) {
   return color.red() | (color.green() << 8) | (color.blue() << 16);

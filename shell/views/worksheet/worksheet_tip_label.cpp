@@ -1,4 +1,5 @@
 #include "shell/views/worksheet/worksheet_tip_label.h"
+#include "platform/qt/qt_conversions.h"
 
 #include <QToolTip>
 
@@ -18,7 +19,7 @@ WorksheetTipLabel::WorksheetTipLabel(QWidget& parent, std::function<QPoint(int l
 }
 
 void WorksheetTipLabel::ShowTip(std::string_view text, int line) {
-  setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  setText(ToQt(text));
   adjustSize();
   move(placeBelow_(line));
   raise();

@@ -15,6 +15,7 @@
 #include "project/my_document.h"
 #include "shell/views/worksheet/insert_function_dialog.h"
 #include "worksheet/live_result.h"
+#include "platform/qt/qt_conversions.h"
 
 namespace orvella {
 namespace {
@@ -30,10 +31,6 @@ class OwnTyping {
  private:
   int& depth_;
 };
-
-QColor ToQColor(platform::TextColor color) {
-  return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
-}
 
 bool IsEnter(const QKeyEvent& event) {
   return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
